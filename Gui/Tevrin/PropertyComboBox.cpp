@@ -1,0 +1,154 @@
+#include "PropertyComboBox.h"
+
+#include "PropertyUtils.h"
+
+#include <Gui/UIValueFormatter.h>
+
+#include <QComboBox>
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace Zelnor::Gui {
+
+using Core::Property;
+
+namespace {
+
+QVariant ToItemData(const Property& value)
+{
+    switch (value.GetType()) {
+    case PropertyTypes::Bool:
+        return value.GetBool();
+    case PropertyTypes::Double:
+        return value.GetDouble();
+    case PropertyTypes::Int64:
+        return value.GetInt64();
+    case PropertyTypes::String:
+    case PropertyTypes::Ratio:
+        return QString::fromStdString(Core::PropertyValueToString(value));
+    case PropertyTypes::Array:
+        return QString::fromStdString(Serialized(value));
+    case PropertyTypes::None:
+        break;
+    }
+    return {};
+}
+
+/// QVariant's own comparison converts, so that true would select an item holding "high".
+bool IsSameValue(const QVariant& a, const QVariant& b)
+{
+    const auto isNumber = [](const QVariant& v) {
+        return v.type() == QVariant::LongLong || v.type() == QVariant::Double;
+    };
+    return (a.type() == b.type() || (isNumber(a) && isNumber(b))) && a == b;
+}
+
+std::optional<Property::Ratio> ToRatio(const QString& text)
+{
+    static const QRegularExpression fraction(QStringLiteral(R"(\A([+-]?\d+)/([+-]?\d+)\z)"));
+    const QRegularExpressionMatch match = fraction.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+
+    bool numeratorFits = false;
+    const long long numerator = match.captured(1).toLongLong(&numeratorFits);
+    const long long denominator = match.captured(2).toLongLong();
+    // Moving the sign to the numerator negates both numbers, which the smallest one does not survive.
+    const bool overflows = denominator < 0 && std::min(numerator, denominator) == std::numeric_limits<long long>::min();
+    if (!numeratorFits || denominator == 0 || overflows)
+        return std::nullopt;
+    return Property::Ratio(numerator, denominator);
+}
+
+} // namespace
+
+Conf::ConsumerPtr PropertyComboBox::Create(QComboBox* comboBox, const std::string& localizationDomain,
+                                           UIValueFormatter* formatter)
+{
+    return new PropertyComboBox(comboBox, localizationDomain, formatter);
+}
+
+PropertyComboBox::PropertyComboBox(QComboBox* comboBox, const std::string& localizationDomain,
+                                   UIValueFormatter* formatter)
+    : m_comboBox(comboBox)
+    , m_localization(Core::GetLocalizationManagerForDomain(localizationDomain))
+    , m_formatter(formatter)
+{
+    m_comboBox->setFocusPolicy(Qt::NoFocus);
+}
+
+void PropertyComboBox::Reset()
+{
+    m_serializedItems.clear();
+    m_comboBox->clear();
+}
+
+void PropertyComboBox::AddValue(const std::string& name, const Property& value)
+{
+    const QVariant data = ToItemData(value);
+    if (!data.isValid())
+        return;
+
+    const QString label = QString::fromStdString(LabelOf(name, value));
+    // Recorded first, because the first item becomes current, and is read, while it is being added.
+    if (value.GetType() == PropertyTypes::Array)
+        m_serializedItems.push_back(m_comboBox->count());
+    m_comboBox->addItem(label, data);
+}
+
+void PropertyComboBox::Commit()
+{
+    m_comboBox->setCurrentIndex(-1);
+}
+
+Property PropertyComboBox::GetValue() const
+{
+    const QVariant data = m_comboBox->currentData();
+    switch (data.type()) {
+    case QVariant::Bool:
+        return {"", data.toBool()};
+    case QVariant::LongLong:
+        return {"", data.toLongLong()};
+    case QVariant::Double:
+        return {"", data.toDouble()};
+    case QVariant::String:
+        break;
+    default:
+        return Property("");
+    }
+
+    const QString text = data.toString();
+    if (std::count(m_serializedItems.begin(), m_serializedItems.end(), m_comboBox->currentIndex()) != 0)
+        return Deserialized(text.toStdString());
+    if (const auto ratio = ToRatio(text))
+        return {"", *ratio};
+    return {"", text.toStdString()};
+}
+
+void PropertyComboBox::SetValue(const Property& value)
+{
+    const QVariant data = ToItemData(value);
+    if (!data.isValid())
+        return;
+
+    for (int i = 0; i < m_comboBox->count(); ++i) {
+        if (IsSameValue(m_comboBox->itemData(i), data)) {
+            m_comboBox->setCurrentIndex(i);
+            break;
+        }
+    }
+    if (m_comboBox->currentIndex() < 0 && m_comboBox->count() > 0)
+        m_comboBox->setCurrentIndex(0);
+}
+
+std::string PropertyComboBox::LabelOf(const std::string& name, const Property& value) const
+{
+    if (value.GetType() == PropertyTypes::Bool || value.GetType() == PropertyTypes::Double)
+        return name;
+    if (value.GetType() == PropertyTypes::Int64 && m_formatter)
+        return m_formatter->FormatValue(value);
+    return m_localization.Translate(name);
+}
+
+} // namespace Zelnor::Gui

@@ -1,0 +1,207 @@
+#include "Support.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+
+void PrintTo(const QString& text, std::ostream* stream)
+{
+    *stream << '"' << text.toStdString() << '"';
+}
+
+void Zelnor::Core::PrintTo(const Property& property, std::ostream* stream)
+{
+    *stream << Gui::Serialized(property);
+}
+
+namespace Zelnor::Test {
+
+namespace {
+
+bool IsControl(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget)
+           || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QLineEdit*>(widget)
+           || qobject_cast<const QAbstractSlider*>(widget);
+}
+
+QRect RectIn(const QWidget& window, const QWidget* widget)
+{
+    return {widget->mapTo(&window, QPoint()), widget->size()};
+}
+
+/// The least size at which a control's content is whole.
+QSize NeededSize(const QWidget* control)
+{
+    const QSize hint = control->minimumSizeHint().boundedTo(control->maximumSize());
+    const auto* box = qobject_cast<const QComboBox*>(control);
+    if (!box)
+        return hint;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const int text =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    return {box->width() - text + box->fontMetrics().horizontalAdvance(box->currentText()), hint.height()};
+}
+
+} // namespace
+
+Property Tree(const std::string& name, const std::string& json)
+{
+    return Gui::Deserialized("{\"" + name + "\":" + json + "}");
+}
+
+QString DataFolder()
+{
+    return App::Application::Instance().GetDataFolder();
+}
+
+ClientAPI::PresetStoragePtr OpenStorage()
+{
+    return StandIn::OpenPresetStorage(DataFolder());
+}
+
+Conf::PresetPtr BuiltIn(const std::string& id)
+{
+    for (const Conf::PresetPtr& preset : StandIn::BuiltInPresets().presets) {
+        if (preset->GetId() == id)
+            return preset;
+    }
+    throw std::runtime_error("No such preset: " + id);
+}
+
+Conf::EditablePresetPtr CopyOf(const Conf::PresetPtr& preset)
+{
+    return Conf::Preset::Create(preset->GetData());
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void ProcessEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Show(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+QStringList Items(const QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+void Choose(QComboBox* box, const QString& text)
+{
+    const int target = box->findText(text);
+    ASSERT_GE(target, 0) << text.toStdString() << " is not among " << Items(box).join(" | ").toStdString();
+    ASSERT_TRUE(box->isEnabled());
+
+    QAbstractItemView* list = box->view();
+    box->showPopup();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int row = 0; row < target; ++row)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+void TypeOver(QLineEdit* edit, const QString& text)
+{
+    ASSERT_TRUE(edit->isEnabled());
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void ExpectCleanLayout(QWidget& window, const QString& name)
+{
+    SCOPED_TRACE(name.toStdString());
+    ProcessEvents();
+    if (qEnvironmentVariableIsSet("TEVRIN_SCREENSHOTS"))
+        window.grab().save(QDir(qEnvironmentVariable("TEVRIN_SCREENSHOTS")).filePath(name + ".png"));
+
+    QList<const QWidget*> seen;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!IsControl(control) || !control->isVisible() || control->window() != window.window()
+            || IsControl(control->parentWidget()) || control->size().isEmpty())
+            continue;
+
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_GE(control->width(), NeededSize(control).width());
+        EXPECT_GE(control->height(), NeededSize(control).height());
+        const QRect rect = RectIn(window, control);
+        for (const QWidget* frame = control->parentWidget(); frame != window.parentWidget();
+             frame = frame->parentWidget())
+            EXPECT_TRUE(RectIn(window, frame).contains(rect)) << "cut off by " << frame->objectName().toStdString();
+        for (const QWidget* other : std::as_const(seen))
+            EXPECT_FALSE(RectIn(window, other).intersects(rect)) << "lies over " << other->objectName().toStdString();
+        seen << control;
+    }
+    EXPECT_FALSE(seen.isEmpty()) << "the window is blank";
+}
+
+Log::Log()
+{
+    google::AddLogSink(this);
+}
+
+Log::~Log()
+{
+    google::RemoveLogSink(this);
+}
+
+void Log::send(google::LogSeverity severity, const char* /*fullFileName*/, const char* /*baseFileName*/, int /*line*/,
+               const google::LogMessageTime& /*time*/, const char* message, std::size_t length)
+{
+    m_lines.at(severity).emplace_back(message, length);
+}
+
+OtherLanguage::OtherLanguage()
+{
+    QCoreApplication::installTranslator(this);
+    ProcessEvents();
+}
+
+OtherLanguage::~OtherLanguage()
+{
+    QCoreApplication::removeTranslator(this);
+    ProcessEvents();
+}
+
+QString OtherLanguage::translate(const char* context, const char* text, const char* /*disambiguation*/, int /*n*/) const
+{
+    // Qt's own texts, which include key names and the layout direction, stay as they are.
+    if (*context == 'Q' || *text == '\0')
+        return {};
+    return QString("[%1] %2").arg(context, text);
+}
+
+} // namespace Zelnor::Test
