@@ -71,7 +71,7 @@ unsigned NumberAt(const Property& data, const std::string& path)
 } // namespace
 
 SettingsWidgetFormatDvd::SettingsWidgetFormatDvd(const std::string& localizationDomain, QWidget* parent)
-    : SettingsWidget(IPreset::KEY_FORMAT, parent)
+    : SettingsWidgetFormat(IPreset::KEY_FORMAT, parent)
     , m_ui(std::make_unique<Ui_SettingsWidgetFormatDvd>())
     , m_bitrateWidget(false, localizationDomain, this)
     , m_localization(Core::GetLocalizationManagerForDomain(localizationDomain))
@@ -126,16 +126,6 @@ void SettingsWidgetFormatDvd::SetData(const Property& data)
 unsigned SettingsWidgetFormatDvd::GetStreamCount()
 {
     return m_streamCount;
-}
-
-void SettingsWidgetFormatDvd::AddFormatNotificationSink(ISettingsWidgetFormatNotificationSink* sink)
-{
-    m_formatSink = sink;
-}
-
-void SettingsWidgetFormatDvd::RemoveFormatNotificationSink(ISettingsWidgetFormatNotificationSink* /*sink*/)
-{
-    m_formatSink = nullptr;
 }
 
 void SettingsWidgetFormatDvd::Retranslate()

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <Gui/ISettingsWidgetFormat.h>
 #include <Gui/Tevrin/BitrateSelectionWidget.h>
-#include <Gui/Tevrin/SettingsWidget.h>
+#include <Gui/Tevrin/SettingsWidgetFormat.h>
 
 #include <map>
 #include <memory>
@@ -16,7 +15,7 @@ namespace Zelnor::Gui {
 /// It is given the whole format node, streams included, and writes into the stream nodes: a TV standard
 /// brings its frame size and rate, an aspect its pixel aspect, and loading makes the audio stream keep
 /// the input's sample rate and channel layout.
-class TEVRIN_EXPORT SettingsWidgetFormatDvd : public SettingsWidget<QWidget, ISettingsWidgetFormat>
+class TEVRIN_EXPORT SettingsWidgetFormatDvd : public SettingsWidgetFormat
 {
     Q_OBJECT
 
@@ -29,11 +28,8 @@ public:
     /// width, height or pixel aspect.
     void SetData(const Core::Property& data) override;
 
-    /// Always 2: a video and an audio stream.
+    /// Always 2, a video and an audio stream: the format sink is never told.
     unsigned GetStreamCount() override;
-    /// The widget never calls its format sink, since its stream count never changes.
-    void AddFormatNotificationSink(ISettingsWidgetFormatNotificationSink* sink) override;
-    void RemoveFormatNotificationSink(ISettingsWidgetFormatNotificationSink* sink) override;
 
 private slots:
     void onTVStandardChanged();
@@ -50,7 +46,6 @@ private:
     std::unique_ptr<Ui_SettingsWidgetFormatDvd> m_ui;
     BitrateSelectionWidget m_bitrateWidget;
     Core::LocalizationHandle m_localization;
-    ISettingsWidgetFormatNotificationSink* m_formatSink = nullptr;
     unsigned m_streamCount = 2;
     /// The controls of the TV standard, the DVD type and the aspect; only the aspect's is not registered.
     std::map<std::string, Conf::ConsumerPtr> m_consumers;
