@@ -90,7 +90,10 @@ TEST_F(CodecChooser, KeepsTheStoredCodecWhenNoneCanBeListed)
 
 TEST_F(CodecChooser, HandsBackTheCodecItWasGiven)
 {
+    const Conf::ConsumerPtr control = m_chooser->GetControl(IFormatCodec::TAG_CODEC_ID);
     Offer(R"({"values": ["auto", "mpeg4", "h264"]})");
+    EXPECT_EQ(m_chooser->GetControl(IFormatCodec::TAG_CODEC_ID), control);
+    EXPECT_FALSE(m_chooser->GetControl(""));
     for (const std::string codec : {"h264", "auto", "mpeg4"}) {
         m_chooser->SetData(Codec(codec));
         EXPECT_EQ(m_chooser->GetData(), Codec(codec));

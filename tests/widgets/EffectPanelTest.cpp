@@ -246,6 +246,13 @@ TEST_F(SetupFrame, LeavesAnEffectThatOthersHoldAliveWhenItGoes)
     EXPECT_EQ(kept->GetWidgetPtr()->parent(), nullptr);
     EXPECT_FALSE(kept->GetWidgetPtr()->isVisible());
     EXPECT_EQ(kept->GetRefCount(), 1u);
+
+    boost::intrusive_ptr<Gui::EffectSetupWidget> owner = new Gui::EffectSetupWidget;
+    owner->SetEffectWidget(EffectGuiCaptions::CreateSettingsWidget(&host));
+    const QPointer<QWidget> owned = owner->EffectWidget()->GetWidgetPtr();
+    owner.reset();
+    ProcessEvents();
+    EXPECT_TRUE(owned.isNull());
 }
 
 TEST_F(SetupFrame, KeepsItsTextsInEveryLanguage)
