@@ -88,15 +88,19 @@ void EffectSetupWidget::animation(bool expand)
     connect(m_animation.get(), &QPropertyAnimation::finished, this, &EffectSetupWidget::animationFinished);
     m_animation->setDuration(ANIMATION_MSECS);
     // Showing an expanded frame collapses it, as hiding it does. Hiding a collapsed one only runs out the time.
+    int start = minimumHeight();
+    int end = start;
     if (m_expanded) {
-        m_animation->setStartValue(EXPANDED_HEIGHT);
-        m_animation->setEndValue(0);
+        start = EXPANDED_HEIGHT;
+        end = 0;
         m_expanded = false;
     } else if (expand) {
-        m_animation->setStartValue(0);
-        m_animation->setEndValue(EXPANDED_HEIGHT);
+        start = 0;
+        end = EXPANDED_HEIGHT;
         m_expanded = true;
     }
+    m_animation->setStartValue(start);
+    m_animation->setEndValue(end);
     m_animation->start();
 }
 

@@ -196,6 +196,10 @@ TEST_F(SetupFrame, ExpandsOnShowAndCollapsesOnTheNextShowOrHide)
 
 TEST_F(SetupFrame, IgnoresAShowOrHideWhileItAnimates)
 {
+    // Hiding a collapsed frame changes nothing, and yet takes its time.
+    m_frame->hide();
+    m_frame->show();
+    ExpectHeightSettlesAt(0);
     m_frame->show();
     m_frame->show();
     ExpectHeightSettlesAt(200);
