@@ -1,6 +1,9 @@
 #include "UiHelperFilter.h"
 
 #include "Logging.h"
+#include "SettingsWidgetAudioResample.h"
+#include "SettingsWidgetVideoResample.h"
+#include "SettingsWidgetVideoResize.h"
 #include "WidgetMaker.h"
 
 #include <Conf/Exception.h>
@@ -91,9 +94,9 @@ const std::vector<WidgetChoice>& WidgetChoices()
          nullptr},
 
         // The filters, whatever the codec
-        {Proc::IFilterResample::CLASS_ID, {}, nullptr},
-        {Proc::IFilterResize::CLASS_ID, {}, nullptr},
-        {Proc::IFilterFrameRate::CLASS_ID, {}, nullptr},
+        {Proc::IFilterResample::CLASS_ID, {}, MakeWidget<ISettingsWidget, SettingsWidgetAudioResample>},
+        {Proc::IFilterResize::CLASS_ID, {}, MakeWidget<ISettingsWidget, SettingsWidgetVideoResize>},
+        {Proc::IFilterFrameRate::CLASS_ID, {}, MakeWidget<ISettingsWidget, SettingsWidgetVideoResample>},
     };
     return choices;
 }
