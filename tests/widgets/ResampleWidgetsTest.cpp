@@ -81,6 +81,8 @@ TEST_F(AudioResampleWidget, GivesBackWhatItWasGivenWhateverItHeldBefore)
     for (const Property& before : trees) {
         for (const Property& tree : trees) {
             Load(*widget, constraints, before);
+            widget->SetData(tree);
+            EXPECT_EQ(widget->GetData(), tree) << Gui::Serialized(before);
             Load(*widget, constraints, tree);
             EXPECT_EQ(widget->GetData(), tree) << Gui::Serialized(before);
         }
@@ -174,6 +176,8 @@ TEST_F(FrameRateWidget, GivesBackWhatItWasGivenAndNotifiesTheFullPath)
     for (const Ratio& before : rates) {
         for (const Ratio& rate : rates) {
             Load(*widget, constraints, FrameRateTree(before));
+            widget->SetData(FrameRateTree(rate));
+            EXPECT_EQ(widget->GetData(), FrameRateTree(rate));
             Load(*widget, constraints, FrameRateTree(rate));
             EXPECT_EQ(widget->GetData(), FrameRateTree(rate));
         }

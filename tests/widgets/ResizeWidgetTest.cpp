@@ -320,9 +320,12 @@ TEST_F(ResizeWidget, GivesBackWhatItWasGivenWhateverItHeldBefore)
     };
     for (const Property& before : trees) {
         for (const Property& tree : trees) {
+            SCOPED_TRACE("after " + Gui::Serialized(before));
             Load(before);
+            widget->SetData(tree);
+            EXPECT_EQ(widget->GetData(), tree);
             Load(tree);
-            EXPECT_EQ(widget->GetData(), tree) << "after " << Gui::Serialized(before);
+            EXPECT_EQ(widget->GetData(), tree);
         }
     }
 }
