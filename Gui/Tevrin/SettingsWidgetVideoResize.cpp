@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -119,11 +120,13 @@ ProxyPropertyComponent::Values MethodCommit(const ProxyPropertyComponent::Values
     return {};
 }
 
-/// The text that a key press or an input method is about to insert.
+/// The text that a key press, an input method or a drop is about to insert.
 QString InsertedText(const QEvent& event)
 {
     if (event.type() == QEvent::InputMethod)
         return static_cast<const QInputMethodEvent&>(event).commitString();
+    if (event.type() == QEvent::Drop)
+        return static_cast<const QDropEvent&>(event).mimeData()->text();
     if (event.type() != QEvent::KeyPress)
         return {};
 

@@ -234,6 +234,21 @@ TEST_F(ResizeWidget, MatchesTypedSizesWithTheEntries)
     EXPECT_EQ(std::count(sink.paths.begin(), sink.paths.end(), PathOf(IFormatCodecVideo::TAG_HEIGHT)), 3);
 }
 
+TEST_F(ResizeWidget, NotifiesTheFullPathOfEachChoice)
+{
+    Load(Custom(1000, 500));
+    Show(*Form());
+    for (const auto& [box, entry, key] : {std::tuple("resizeQualityBox", "Best (Lanczos)", IResize::METHOD),
+                                          std::tuple("resizeMethodBox", "Stretch", IResize::MODE),
+                                          std::tuple("frameSizeBox", "720 x 576", IResize::FRAME_SIZE_MODE)}) {
+        sink.paths.clear();
+        Choose(Find<QComboBox>(Form(), box), entry);
+        ASSERT_FALSE(sink.paths.empty());
+        EXPECT_EQ(sink.paths.back(), PathOf(key));
+    }
+    EXPECT_EQ(widget->GetData(), ResizeTree(IResize::FRAME_SIZE_CUSTOM, 720, 576, "lanczos", IResize::MODE_STRETCH));
+}
+
 TEST_F(ResizeWidget, KeepsTheRatioOfTheLockedSizeExactly)
 {
     struct Case
