@@ -210,15 +210,18 @@ void SettingsWidgetVideoResize::SetData(const Property& data)
     {
         const QScopedValueRollback loading(m_loading, true);
 
-        // A size node is chosen by the size stored beside the mode, whichever of them is loaded first.
-        if (data.ChildExistsByPath(WIDTH_TAG) && data.ChildExistsByPath(HEIGHT_TAG)) {
+        const auto takeSize = [&] {
             m_customWidth = data.ChildByPath(WIDTH_TAG).GetInt64();
             m_customHeight = data.ChildByPath(HEIGHT_TAG).GetInt64();
-        }
+        };
+        // A size node is chosen by the size stored beside the mode, whichever of them is loaded first.
+        const bool hasSize = data.ChildExistsByPath(WIDTH_TAG) && data.ChildExistsByPath(HEIGHT_TAG);
+        if (hasSize)
+            takeSize();
         SettingsWidget::SetData(data);
-        // A tree without a size is refused here, once the controls have taken what it holds.
-        m_customWidth = data.ChildByPath(WIDTH_TAG).GetInt64();
-        m_customHeight = data.ChildByPath(HEIGHT_TAG).GetInt64();
+        // A tree without a size is refused only now, once the controls have taken what it holds.
+        if (!hasSize)
+            takeSize();
         onKeepRatioCheckBoxStateChanged();
 
         if (data.ChildExistsByPath(MODE_TAG))
