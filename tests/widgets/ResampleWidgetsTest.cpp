@@ -4,7 +4,10 @@
 #include <Conf/IFormatCodecVideo.h>
 #include <Gui/Tevrin/SettingsWidgetAudioResample.h>
 #include <Gui/Tevrin/SettingsWidgetVideoResample.h>
+#include <Gui/Tevrin/SettingsWidgetVideoResize.h>
 #include <Proc/Filters.h>
+
+#include <functional>
 
 namespace Zelnor::Test {
 namespace {
@@ -206,6 +209,40 @@ TEST_F(FrameRateWidget, FollowsTheLanguageAndShowsItsFormWhole)
     ExpectCleanLayout(*Form(), "SettingsWidgetVideoResample");
     widget->SetLabelWidth(120);
     EXPECT_EQ(widget->GetMaxLabelWidth(), Find<QLabel>(Form(), "frameRateLabel")->width());
+}
+
+/// The nodes of that name anywhere in \a tree.
+void CollectNodes(const Property& tree, const std::string& name, std::vector<Property>& nodes)
+{
+    for (const Property& child : tree) {
+        if (child.GetName() == name)
+            nodes.push_back(child);
+        else
+            CollectNodes(child, name, nodes);
+    }
+}
+
+// Each built-in preset's filter settings come back whole, after those of the preset before it.
+TEST(FilterWidgets, GiveBackTheSettingsOfEveryBuiltInPreset)
+{
+    const std::vector<std::pair<std::string, std::function<Gui::ISettingsWidget*()>>> filters = {
+        {IFilterResample::CLASS_ID, [] { return new Gui::SettingsWidgetAudioResample("core"); }},
+        {IFilterFrameRate::CLASS_ID, [] { return new Gui::SettingsWidgetVideoResample("core"); }},
+        {Proc::IFilterResize::CLASS_ID, [] { return new Gui::SettingsWidgetVideoResize("core"); }},
+    };
+    for (const auto& [key, make] : filters) {
+        std::vector<Property> nodes;
+        for (const Conf::PresetPtr& preset : StandIn::BuiltInPresets().presets)
+            CollectNodes(preset->GetData(), key, nodes);
+        ASSERT_GT(nodes.size(), 3u) << key;
+
+        const Gui::SettingsWidgetPtr widget = make();
+        const Conf::ConstraintMap constraints = ConstraintsOf(key);
+        for (const Property& node : nodes) {
+            Load(*widget, constraints, node);
+            EXPECT_EQ(widget->GetData(), node);
+        }
+    }
 }
 
 } // namespace
