@@ -129,10 +129,10 @@ TEST_F(AudioResampleWidget, FollowsTheLanguageAndLinesUpItsLabels)
     EXPECT_EQ(Find<QLabel>(Form(), "channelsLabel")->minimumWidth(), wide);
 }
 
-TEST_F(AudioResampleWidget, ShowsItsFormWhole)
+TEST_F(AudioResampleWidget, ShowsItsFormWholeAlsoWhenFilledAfterShowing)
 {
-    Load(*widget, ConstraintsOf(IFilterResample::CLASS_ID), ResampleTree(176400, "5.1"));
     Show(*Form());
+    Load(*widget, ConstraintsOf(IFilterResample::CLASS_ID), ResampleTree(176400, "5.1"));
     ExpectCleanLayout(*Form(), "SettingsWidgetAudioResample");
 }
 
@@ -204,8 +204,8 @@ TEST_F(FrameRateWidget, FollowsTheLanguageAndShowsItsFormWhole)
     }
     EXPECT_EQ(Find<QLabel>(Form(), "frameRateLabel")->text(), "Frame rate");
 
-    Load(*widget, constraints, FrameRateTree(Ratio(60000, 1001)));
     Show(*Form());
+    Load(*widget, constraints, FrameRateTree(Ratio(60000, 1001)));
     ExpectCleanLayout(*Form(), "SettingsWidgetVideoResample");
     widget->SetLabelWidth(120);
     EXPECT_EQ(widget->GetMaxLabelWidth(), Find<QLabel>(Form(), "frameRateLabel")->width());

@@ -455,6 +455,16 @@ TEST_F(ResizeWidget, FollowsTheLanguage)
                 testing::StartsWith("[Zelnor::Gui::SettingsWidgetVideoResize] <html>"));
 }
 
+TEST_F(ResizeWidget, ShowsItsFormWholeWhenFilledAfterShowing)
+{
+    Show(*Form());
+    Load(Custom(1280, 720, IResize::MODE_CROP));
+    Choose(FrameSizeBox(), "1/4 of original size");
+    // The layouts settle over more than one turn of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FrameSizeBox()->width() >= FrameSizeBox()->sizeHint().width(); }));
+    ExpectCleanLayout(*Form(), "SettingsWidgetVideoResize-late");
+}
+
 TEST_F(ResizeWidget, ShowsItsFormWhole)
 {
     Load(Custom(1280, 720, IResize::MODE_CROP));
