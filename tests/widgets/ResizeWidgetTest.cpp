@@ -389,6 +389,20 @@ TEST_F(ResizeWidget, ClampsEachLoadedDimensionAloneAndThenMatchesTheEntry)
     EXPECT_EQ(widget->GetData(), Custom(1280, 1080));
 }
 
+TEST_F(ResizeWidget, RefusesATreeWithoutASizeOnceTheControlsHaveTakenItsValues)
+{
+    Load(Custom(1000, 500));
+    Property tree(IFilterResize::CLASS_ID);
+    Property& resizer = tree.SetChild(IResize::CLASS_ID);
+    resizer.SetChildT(IResize::FRAME_SIZE_MODE, IResize::FRAME_SIZE_HALF_ORIGINAL);
+    resizer.SetChildT(IResize::MODE, IResize::MODE_CROP);
+
+    EXPECT_THROW(widget->SetData(tree), Core::ChildNameIsNotFound);
+    EXPECT_EQ(FrameSizeBox()->currentText(), "1/2 of original size");
+    EXPECT_EQ(MethodBox()->currentText(), "Crop");
+    EXPECT_EQ(Size(), "1000 x 500");
+}
+
 TEST_F(ResizeWidget, CountsAnEditThatWasNeverGivenAValueAsZero)
 {
     widget->SetConstraints(WithSizeRange(""));
