@@ -1,0 +1,199 @@
+#include <support/Support.h>
+
+#include <Gui/Tevrin/PropertyCheckBox.h>
+#include <Gui/Tevrin/PropertyComboBox.h>
+#include <Gui/Tevrin/PropertyRadioGroup.h>
+#include <Gui/Tevrin/PropertySlider.h>
+#include <Gui/Tevrin/PropertySpinBox.h>
+#include <Gui/Tevrin/PropertyTextEdit.h>
+#include <Gui/UIValueFormatter.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+
+namespace Zelnor::Test {
+namespace {
+
+using Gui::PropertyComboBox;
+using Ratio = Property::Ratio;
+
+class ComboBox : public testing::Test
+{
+protected:
+    void Offer(const std::vector<Property>& values)
+    {
+        for (const Property& value : values)
+            control->AddValue(value.GetName(), value);
+        control->Commit();
+    }
+
+    QComboBox box;
+    const std::unique_ptr<Gui::UIValueFormatter> bitrate{Gui::CreateBitrateUIValueFormatter()};
+    Conf::ConsumerPtr control = PropertyComboBox::Create(&box, "core", bitrate.get());
+};
+
+TEST_F(ComboBox, LabelsEachKindAsItsValueAsksAndGivesTheValueBack)
+{
+    Property array = Tree("352 x 288", R"({"width": 352, "height": 288})");
+    Offer({Property("aac", true), Property("aac", 1.5), Property("aac", 128000LL), Property("aac", "aac"),
+           Property("aac", Ratio(30000, 1001)), array, Property("nothing", nullptr)});
+
+    // Only names of strings, rationals and arrays are translated; integers show the formatter's text.
+    EXPECT_EQ(Items(&box), QStringList({"aac", "aac", "128", "AAC", "AAC", "352 x 288"}));
+    EXPECT_EQ(box.focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(control->GetValue().IsEmpty());
+
+    for (const Property& value : {Property("", true), Property("", 1.5), Property("", 128000LL), Property("", "aac"),
+                                  Property("", Ratio(30000, 1001)), array}) {
+        control->SetValue(value);
+        EXPECT_TRUE(control->GetValue().HasSameData(value)) << Gui::Serialized(value);
+    }
+}
+
+TEST_F(ComboBox, TellsValuesOfLookalikeKindsApart)
+{
+    // QVariant's own comparison would find "1" equal to true and to 1.
+    Offer({Property("", "1"), Property("", true), Property("", 1LL)});
+    control->SetValue(Property("", 1LL));
+    EXPECT_EQ(box.currentIndex(), 2);
+    control->SetValue(Property("", true));
+    EXPECT_EQ(box.currentIndex(), 1);
+    control->SetValue(Property("", 1.0));
+    EXPECT_EQ(box.currentIndex(), 2);
+}
+
+TEST_F(ComboBox, ReadsAFractionAsARationalAndAnythingElseAsText)
+{
+    const std::vector<std::pair<std::string, Property>> cases{
+        {"30000/1001", Property("", Ratio(30000, 1001))},
+        {"4/2", Property("", Ratio(2, 1))},
+        {"-3/-6", Property("", Ratio(1, 2))},
+        {"3/2 ", Property("", "3/2 ")},
+        {" 3/2", Property("", " 3/2")},
+        {"16:9", Property("", "16:9")},
+        {"1/0", Property("", "1/0")},
+        {"99999999999999999999/1", Property("", "99999999999999999999/1")},
+        {"-9223372036854775808/-1", Property("", "-9223372036854775808/-1")},
+        {"1/-9223372036854775808", Property("", "1/-9223372036854775808")},
+    };
+    for (const auto& [text, expected] : cases) {
+        control->Reset();
+        Offer({Property(text, text)});
+        control->SetValue(Property("", text));
+        EXPECT_TRUE(control->GetValue().HasSameData(expected)) << text;
+    }
+}
+
+TEST_F(ComboBox, AValueThatIsNotOfferedLeavesTheCurrentItem)
+{
+    control->SetValue(Property("", "aac"));
+    EXPECT_EQ(box.currentIndex(), -1);
+
+    Offer({Property("aac", "aac"), Property("mp3", "mp3"), Property("mp3", "mp3")});
+    control->SetValue(Property("", "flac"));
+    EXPECT_EQ(box.currentIndex(), 0) << "with nothing current, the first item is taken";
+    control->SetValue(Property("", "mp3"));
+    EXPECT_EQ(box.currentIndex(), 1) << "the first of two equal items";
+    control->SetValue(Property("", "flac"));
+    control->SetValue(Property("", nullptr));
+    EXPECT_EQ(box.currentIndex(), 1);
+
+    box.setCurrentIndex(-1);
+    control->SetValue(Property("", nullptr));
+    EXPECT_EQ(box.currentIndex(), -1) << "a value of no kind changes nothing at all";
+}
+
+TEST_F(ComboBox, CountsArrayItemsAfreshAfterAReset)
+{
+    const Property size = Tree("", R"({"width": 176, "height": 144})");
+    Offer({Property("first", "first"), size});
+    control->Reset();
+    Offer({size, Property("second", "{}")});
+
+    box.setCurrentIndex(0);
+    EXPECT_TRUE(control->GetValue().HasSameData(size));
+    box.setCurrentIndex(1);
+    EXPECT_EQ(control->GetValue(), Property("", "{}")) << "only recorded items are read as trees";
+}
+
+TEST(SimpleControls, ShowOnlyTheKindsTheyHold)
+{
+    Log log;
+    QCheckBox check;
+    const Conf::ConsumerPtr checkControl = Gui::PropertyCheckBox::Create(&check);
+    check.setTristate(true);
+    check.setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(checkControl->GetValue(), Property("", false));
+    checkControl->SetValue(Property("", 1LL));
+    EXPECT_EQ(check.checkState(), Qt::PartiallyChecked);
+    checkControl->SetValue(Property("", true));
+    EXPECT_EQ(checkControl->GetValue(), Property("", true));
+
+    QPlainTextEdit text;
+    const Conf::ConsumerPtr textControl = Gui::PropertyTextEdit::Create(&text, nullptr);
+    textControl->SetValue(Property("", "abc\n\xF0\x9F\x8E\xAC"));
+    EXPECT_EQ(textControl->GetValue(), Property("", "abc\n\xF0\x9F\x8E\xAC"));
+    textControl->SetValue(Property("", 5LL));
+    EXPECT_EQ(text.toPlainText(), "abc\n🎬");
+    EXPECT_TRUE(textControl->GetValue().IsEmpty());
+    textControl->Reset();
+    EXPECT_TRUE(text.toPlainText().isEmpty());
+    EXPECT_THAT(log.Infos(), testing::ElementsAre("PropertyTextEdit: Call with unsupported type.",
+                                                  "PropertyTextEdit: Call with unsupported type."));
+}
+
+TEST(SimpleControls, RadioGroupChecksTheFirstEqualChoice)
+{
+    Log log;
+    QWidget group;
+    std::vector<std::pair<Property, QRadioButton*>> choices;
+    for (const char* value : {"low", "high", "high"})
+        choices.emplace_back(Property(value, value), new QRadioButton(&group));
+    const Conf::ConsumerPtr control = Gui::PropertyRadioGroup::Create(choices);
+
+    EXPECT_TRUE(control->GetValue().IsEmpty());
+    control->SetValue(Property("", "high"));
+    EXPECT_TRUE(choices[1].second->isChecked());
+    EXPECT_EQ(control->GetValue(), Property("high", "high"));
+    control->SetValue(Property("", "medium"));
+    EXPECT_TRUE(choices[1].second->isChecked());
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre("No radio button is checked!", "Radio button is not found!"));
+}
+
+template <class Control>
+struct RangeControl : testing::Test
+{};
+
+using RangeControls =
+    testing::Types<std::pair<Gui::PropertySlider, QSlider>, std::pair<Gui::PropertySpinBox, QSpinBox>>;
+TYPED_TEST_SUITE(RangeControl, RangeControls);
+
+TYPED_TEST(RangeControl, TakesIntegerRangesAndSaturatesWhatAnIntCannotHold)
+{
+    typename TypeParam::second_type qtControl;
+    const Conf::ConsumerPtr control = TypeParam::first_type::Create(&qtControl);
+    control->SetMinValue(0LL);
+    control->SetMaxValue(100LL);
+    control->SetStep(5LL);
+    control->SetMaxValue(7.5);
+    control->SetStep(2.5);
+    EXPECT_EQ(qtControl.maximum(), 100);
+    EXPECT_EQ(qtControl.singleStep(), 5);
+
+    control->SetValue(Property("", 250LL));
+    EXPECT_EQ(control->GetValue(), Property("", 100LL));
+
+    control->SetMaxValue(4294967295LL);
+    control->SetMinValue(-4294967296LL);
+    EXPECT_EQ(qtControl.maximum(), std::numeric_limits<int>::max());
+    EXPECT_EQ(qtControl.minimum(), std::numeric_limits<int>::min());
+    control->SetValue(Property("", 4294967295LL));
+    EXPECT_EQ(control->GetValue(), Property("", static_cast<long long>(std::numeric_limits<int>::max())));
+}
+
+} // namespace
+} // namespace Zelnor::Test
