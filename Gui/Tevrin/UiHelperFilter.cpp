@@ -1,6 +1,11 @@
 #include "UiHelperFilter.h"
 
 #include "Logging.h"
+#include "SettingsWidgetAudioCodec.h"
+#include "SettingsWidgetVideoCodecCVBR.h"
+#include "SettingsWidgetVideoCodecMpeg4.h"
+#include "SettingsWidgetVideoCodecX264.h"
+#include "SettingsWidgetVideoCodecX265.h"
 #include "WidgetMaker.h"
 
 #include <Conf/Exception.h>
@@ -77,18 +82,24 @@ const std::vector<WidgetChoice>& WidgetChoices()
           IFormatCodecAudio::CODEC_ID_PCM_S32BE, IFormatCodecAudio::CODEC_ID_PCM_S32LE,
           IFormatCodecAudio::CODEC_ID_FLAC, IFormatCodecAudio::CODEC_ID_ALAC},
          nullptr},
-        {IPreset::KEY_FILTER_AUDIO_CODEC, {}, nullptr},
+        {IPreset::KEY_FILTER_AUDIO_CODEC, {}, MakeWidget<ISettingsWidget, SettingsWidgetAudioCodec>},
 
         // The video codecs; the image codecs have nothing to set
-        {IPreset::KEY_FILTER_VIDEO_CODEC, {IFormatCodecVideo::CODEC_ID_H264}, nullptr},
-        {IPreset::KEY_FILTER_VIDEO_CODEC, {IFormatCodecVideo::CODEC_ID_H265}, nullptr},
-        {IPreset::KEY_FILTER_VIDEO_CODEC, {IFormatCodecVideo::CODEC_ID_MPEG4}, nullptr},
+        {IPreset::KEY_FILTER_VIDEO_CODEC,
+         {IFormatCodecVideo::CODEC_ID_H264},
+         MakeWidget<ISettingsWidget, SettingsWidgetVideoCodecX264>},
+        {IPreset::KEY_FILTER_VIDEO_CODEC,
+         {IFormatCodecVideo::CODEC_ID_H265},
+         MakeWidget<ISettingsWidget, SettingsWidgetVideoCodecX265>},
+        {IPreset::KEY_FILTER_VIDEO_CODEC,
+         {IFormatCodecVideo::CODEC_ID_MPEG4},
+         MakeWidget<ISettingsWidget, SettingsWidgetVideoCodecMpeg4>},
         {IPreset::KEY_FILTER_VIDEO_CODEC,
          {IFormatCodecVideo::CODEC_ID_VP8, IFormatCodecVideo::CODEC_ID_VP9, IFormatCodecVideo::CODEC_ID_MPEG1VIDEO,
           IFormatCodecVideo::CODEC_ID_PRORES, IFormatCodecVideo::CODEC_ID_H263, IFormatCodecVideo::CODEC_ID_MJPEG,
           IFormatCodecVideo::CODEC_ID_WMV2, IFormatCodecVideo::CODEC_ID_WMV3, IFormatCodecVideo::CODEC_ID_MPEG2VIDEO,
           IFormatCodecVideo::CODEC_ID_FLV1, IFormatCodecVideo::CODEC_ID_THEORA},
-         nullptr},
+         MakeWidget<ISettingsWidget, SettingsWidgetVideoCodecCVBR>},
 
         // The filters, whatever the codec
         {Proc::IFilterResample::CLASS_ID, {}, nullptr},

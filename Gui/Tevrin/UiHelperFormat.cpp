@@ -1,5 +1,6 @@
 #include "UiHelperFormat.h"
 
+#include "SettingsWidgetFormatDvd.h"
 #include "SettingsWidgetFormatMp4.h"
 
 #include <Conf/Exception.h>
@@ -18,7 +19,7 @@ const std::vector<std::pair<std::string, WidgetMaker<ISettingsWidgetFormat>>>& F
         {IFormatFile::FORMAT_AVI, nullptr},
         {IFormatFile::FORMAT_MP4, MakeWidget<ISettingsWidgetFormat, SettingsWidgetFormatMp4>},
         {IFormatFile::FORMAT_MP3, nullptr},
-        {IFormatFile::FORMAT_DVD, nullptr},
+        {IFormatFile::FORMAT_DVD, MakeWidget<ISettingsWidgetFormat, SettingsWidgetFormatDvd>},
     };
     return choices;
 }

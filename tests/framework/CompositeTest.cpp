@@ -219,6 +219,10 @@ TEST(GeneratedWidget, HasARowForEachWellFormedEntryInOrder)
     checks[1]->click();
     EXPECT_THAT(sink.paths, testing::ElementsAre("/fast", "/fast"));
     EXPECT_EQ(widget->GetData()["fast"], Property("fast", true));
+
+    form->resize(form->sizeHint());
+    Show(*form);
+    ExpectCleanLayout(*form, "GeneratedWidget");
 }
 
 TEST(GeneratedWidget, NeedsAnArrayToDescribeIt)

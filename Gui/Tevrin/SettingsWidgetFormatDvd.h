@@ -1,0 +1,54 @@
+#pragma once
+
+#include <Gui/Tevrin/BitrateSelectionWidget.h>
+#include <Gui/Tevrin/SettingsWidgetFormat.h>
+
+#include <map>
+#include <memory>
+
+class Ui_SettingsWidgetFormatDvd;
+
+namespace Zelnor::Gui {
+
+/// The settings of the DVD format: the TV standard, the frame aspect and the video bitrate.
+///
+/// It is given the whole format node, streams included, and writes into the stream nodes: a TV standard
+/// brings its frame size and rate, an aspect its pixel aspect, and loading makes the audio stream keep
+/// the input's sample rate and channel layout.
+class TEVRIN_EXPORT SettingsWidgetFormatDvd : public SettingsWidgetFormat
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsWidgetFormatDvd(const std::string& localizationDomain, QWidget* parent = nullptr);
+    ~SettingsWidgetFormatDvd() override;
+
+    /// Also selects the aspect that the stored frame size and pixel aspect give: 4:3, or else 16:9.
+    /// Throws Core::ChildNameIsNotFound, once the controls show \a data, when the video stream lacks its
+    /// width, height or pixel aspect.
+    void SetData(const Core::Property& data) override;
+
+    /// Always 2, a video and an audio stream: the format sink is never told.
+    unsigned GetStreamCount() override;
+
+private slots:
+    void onTVStandardChanged();
+    void onAspectChanged();
+    void onDVDTypeChanged();
+    void onBitrateModeChanged();
+    void onBitrateValueChanged();
+
+private:
+    void Retranslate() override;
+    void ForceTVStandard();
+    void DerivePixelAspect();
+
+    std::unique_ptr<Ui_SettingsWidgetFormatDvd> m_ui;
+    BitrateSelectionWidget m_bitrateWidget;
+    Core::LocalizationHandle m_localization;
+    unsigned m_streamCount = 2;
+    /// The controls of the TV standard, the DVD type and the aspect; only the aspect's is not registered.
+    std::map<std::string, Conf::ConsumerPtr> m_consumers;
+};
+
+} // namespace Zelnor::Gui
