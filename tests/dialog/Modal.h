@@ -1,40 +1,75 @@
 #pragma once
 
+#include <Gui/Tevrin/PresetNameDialog.h>
+
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
-#include <functional>
+#include <deque>
 
 namespace Zelnor::Test {
 
-/// Acts on the next modal window of class T, from inside its own event loop, once it is open. A window
-/// that does not come within a few seconds is not waited for.
-template <class T>
-void OnNextModal(std::function<void(T*)> act)
+/// Answers the modal windows that open while it lives, from inside their own event loops, as a user would.
+class ModalAnswers
 {
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
-        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!modal && ++*tries < 1000)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (modal)
-            act(modal);
-    });
-    timer->start(5);
-}
+public:
+    ModalAnswers()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || m_answering)
+                return;
+            // An answer may open another modal window, whose loop must still see this timer.
+            m_answering = true;
+            QMetaObject::invokeMethod(
+                &m_timer,
+                [this, modal = QPointer<QWidget>(modal)] {
+                    m_answering = false;
+                    if (modal)
+                        Answer(modal);
+                },
+                Qt::QueuedConnection);
+        });
+        m_timer.start(5);
+    }
 
-/// Answers the next message box with \a button, and keeps its text in \a text when given.
-inline void AnswerNextAlert(QMessageBox::StandardButton button, QString* text = nullptr)
-{
-    OnNextModal<QMessageBox>([button, text](QMessageBox* box) {
-        if (text)
-            *text = box->text();
-        box->done(button);
-    });
-}
+    /// Typed into the name dialogs that open, in turn; a name dialog beyond them is cancelled.
+    std::deque<QString> names;
+    /// The names that the name dialogs offered when they opened.
+    QStringList offeredNames;
+    /// Given to each message box.
+    QMessageBox::StandardButton button = QMessageBox::Ok;
+    /// The texts of the message boxes seen.
+    QStringList alerts;
+
+private:
+    void Answer(QWidget* modal)
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            alerts << box->text();
+            if (QAbstractButton* answer = box->button(button))
+                answer->click();
+            else
+                box->reject();
+        } else if (auto* dialog = qobject_cast<PresetNameDialog*>(modal)) {
+            offeredNames << dialog->findChild<QLineEdit*>("presetNameEdit")->text();
+            if (names.empty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QLineEdit*>("presetNameEdit")->setText(names.front());
+            names.pop_front();
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        }
+    }
+
+    QTimer m_timer;
+    bool m_answering = false;
+};
 
 } // namespace Zelnor::Test

@@ -77,12 +77,11 @@ TEST_F(NameDialog, ANewNameTagsThePresetItselfAndAppendsIt)
 TEST_F(NameDialog, TheNameOfABuiltInPresetIsRefused)
 {
     Show(dialog);
-    QString alert;
-    AnswerNextAlert(QMessageBox::Ok, &alert);
+    const ModalAnswers answers;
     EXPECT_FALSE(Submit(QString::fromStdString(builtIn->GetName())));
 
-    EXPECT_EQ(alert, QString("Preset '%1' can't be modified. Try another preset name.")
-                         .arg(QString::fromStdString(builtIn->GetName())));
+    EXPECT_THAT(answers.alerts, ElementsAre(QString("Preset '%1' can't be modified. Try another preset name.")
+                                                .arg(QString::fromStdString(builtIn->GetName()))));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(edited->GetName(), "My copy");
     EXPECT_FALSE(edited->HasTag(IPreset::KEY_USER_PRESET));
@@ -96,14 +95,14 @@ TEST_F(NameDialog, TheNameOfAUserPresetReplacesItOnlyWhenTheUserAgrees)
     presets.push_back(namesake);
     Show(dialog);
 
-    QString question;
-    AnswerNextAlert(QMessageBox::No, &question);
+    ModalAnswers answers;
+    answers.button = QMessageBox::No;
     EXPECT_FALSE(Submit("Mine"));
-    EXPECT_EQ(question, "'Mine' preset already exists!\nRewrite this preset?");
+    EXPECT_THAT(answers.alerts, ElementsAre("'Mine' preset already exists!\nRewrite this preset?"));
     EXPECT_EQ(edited->GetName(), "My copy");
     EXPECT_THAT(presets, ElementsAre(builtIn, userPreset, namesake));
 
-    AnswerNextAlert(QMessageBox::Yes);
+    answers.button = QMessageBox::Yes;
     EXPECT_TRUE(Submit("Mine"));
     EXPECT_EQ(edited->GetName(), "Mine");
     EXPECT_TRUE(edited->HasTag(IPreset::KEY_USER_PRESET));
