@@ -155,9 +155,10 @@ void PresetTreeWidget::UpdateTreesHeight()
     if (m_searchItems.isEmpty())
         return;
 
+    // Before the browser is first shown, the tab bar has not been given its height yet.
     const QTreeWidget* tree = m_ui->lastUsedTree;
     m_ui->treeTab->setFixedHeight(tree->iconSize().height() * Settings::lastUsedPresetsHistoryLengthDefault
-                                  + m_ui->treeTab->tabBar()->height() + 2 * tree->lineWidth());
+                                  + m_ui->treeTab->tabBar()->sizeHint().height() + 2 * tree->lineWidth());
     // Only the height follows: the rows were just elided for the width that the browser has.
     resize(width(), sizeHint().height());
 }

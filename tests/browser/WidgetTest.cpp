@@ -80,6 +80,7 @@ TEST_F(Browser, IsBuiltAsItsFormSaysAndStartsUnbound)
 TEST_F(Browser, BindingFillsEveryTabAndFixesTheHeight)
 {
     browser->Initialize(storage);
+    Show(*browser);
 
     EXPECT_EQ(Tree("searchTree")->topLevelItemCount(), static_cast<int>(storage->GetPresets().size()));
     EXPECT_EQ(Tree("lastUsedTree")->topLevelItemCount(), Gui::Settings::lastUsedPresetsHistoryLengthDefault);
@@ -202,6 +203,19 @@ TEST_F(Browser, SwitchingTabsKeepsThePreviousModeAndEmptiesTheSearchSilently)
 
     browser->ShowSearch();
     EXPECT_EQ(browser->GetCurrentDisplayMode(), Mode::Search);
+}
+
+TEST_F(Browser, TheArrowsReachADisabledImagesTab)
+{
+    StandIn::PresetCatalog noImages = StandIn::BuiltInPresets();
+    noImages.groups.at(ClientAPI::PresetStorage::PresetGroupImages).clear();
+    browser->Initialize(StandIn::OpenPresetStorage(DataFolder(), noImages));
+    ASSERT_FALSE(Tabs()->tabBar()->isTabEnabled(3));
+
+    browser->ShowFormats();
+    QTest::keyClick(SearchField(), Qt::Key_Right);
+    EXPECT_EQ(browser->GetCurrentDisplayMode(), Mode::Images);
+    EXPECT_TRUE(Find<QWidget>(browser.get(), "imagesTab")->isEnabled());
 }
 
 TEST_F(Browser, RemovesTabsByThePagesName)

@@ -120,6 +120,16 @@ TEST_F(CaptionsPanel, KeepsItsTextsInEveryLanguageAndLaysThemOutCleanly)
     EXPECT_EQ(Texts(&m_window), texts);
 }
 
+TEST(EffectPanels, LayOutCleanlyWhenBuiltInAnotherLanguage)
+{
+    const OtherLanguage language;
+    const boost::intrusive_ptr<Gui::EffectSetupWidget> frame(new Gui::EffectSetupWidget);
+    frame->SetEffectWidget(EffectGuiCaptions::CreateSettingsWidget(frame.get()));
+    frame->show();
+    frame->resize(frame->sizeHint().expandedTo(frame->size()));
+    ExpectCleanLayout(*frame, "EffectSetupWidget-translated");
+}
+
 struct PanelSink : Gui::IEffectPanelSink
 {
     explicit PanelSink(std::vector<std::string>& calls, std::string name)
