@@ -47,20 +47,6 @@ protected:
     std::unique_ptr<Gui::PresetDialog> dialog;
 };
 
-/// A copy of a built-in preset with some audio settings of its own.
-Conf::EditablePresetPtr WithAudio(const std::string& id, const std::string& json)
-{
-    Conf::EditablePresetPtr preset = CopyOf(BuiltIn(id));
-    preset->SetId(id + "-edited");
-    preset->SetName(id + " edited");
-    Property format = preset->GetFormat();
-    Property& audio = format[IPreset::KEY_STREAMS]["1"];
-    for (const Property& setting : Tree("", json))
-        audio.ChildByPath(setting.GetName()).CopyDataFrom(setting);
-    preset->SetFormat(format);
-    return preset;
-}
-
 TEST_F(PresetDialogRules, ACodecChangeConstrainsTheOtherFiltersAndKeepsWhatTheyStillAllow)
 {
     OpenOn(storage->GetPreset("3gp-mpeg4"));
@@ -93,18 +79,14 @@ TEST_F(PresetDialogRules, AnEditKeepsAValueThatTheNewRulesStillAllow)
 
 TEST_F(PresetDialogRules, RulesSeeOnlySettledValues)
 {
-    // Refilling the sample rates under the first rule passes 48 kHz on the way to 44.1 kHz.
-    const StandIn::PatchedDataHelper rules(IPreset::KEY_FORMAT, "mp4",
-                                           R"({"rules": [
-        {"when": "audioCodec/codec", "is": ["aac"], "then": ")"
-                                               + SAMPLE_RATE + R"(", "values": [48000, 44100]},
-        {"when": ")" + SAMPLE_RATE + R"(", "is": [48000], "then": ")"
-                                               + LAYOUT + R"(", "values": ["mono"]}]})");
-    const Conf::PresetPtr preset = WithAudio("mp4-720p", R"({"resampleFilter/resampler/layout": "5.1"})");
+    // Refilling the chooser under the first rule passes AMR on the way to AAC; AMR allows only mono.
+    const StandIn::PatchedDataHelper rules(IPreset::KEY_FORMAT, "3gp", R"({"rules": [
+        {"when": ")" + SAMPLE_RATE + R"(", "is": [22050], "then": "audioCodec/codec", "values": ["amr_nb", "aac"]}]})");
+    const Conf::PresetPtr preset = storage->GetPreset("3gp-mpeg4");
     OpenOn(preset, storage->GetPreset("mp4-1080p"));
 
-    EXPECT_EQ(Box("sampleRateBox")->currentText(), "44.1 kHz");
-    EXPECT_EQ(Box("channelsBox")->currentText(), "5.1 surround");
+    EXPECT_EQ(AudioCodecBox()->currentText(), "AAC");
+    EXPECT_EQ(Box("channelsBox")->currentText(), "Stereo");
     EXPECT_EQ(Saved("Unchanged"), preset->GetFormat());
     EXPECT_THAT(answers.alerts, IsEmpty());
 }
