@@ -273,6 +273,28 @@ TEST_F(PresetDialogLoading, EveryTabIsWholeAndTheHeightFollowsTheContent)
     }
 }
 
+TEST_F(PresetDialogLoading, SwitchingPresetsLeavesNoObjectBehind)
+{
+    const auto dialog = Open({BuiltIn("mp4-1080p"), BuiltIn("mp4-720p")}, nullptr);
+    Show(*dialog);
+    QComboBox* box = PresetBox(*dialog);
+    const auto switchTwice = [box] {
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            QTest::keyClick(box, key);
+            QApplication::processEvents();
+        }
+    };
+    switchTwice();
+    const auto objects = dialog->findChildren<QObject*>().size();
+    const auto widgets = QApplication::allWidgets().size();
+
+    for (int i = 0; i < 5; ++i)
+        switchTwice();
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_EQ(dialog->findChildren<QObject*>().size(), objects);
+    EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+}
+
 TEST_F(PresetDialogLoading, FollowsTheLanguage)
 {
     const auto dialog = Open(BuiltIn("mp4-720p"));
