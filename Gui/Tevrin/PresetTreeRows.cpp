@@ -10,10 +10,14 @@
 #include <Conf/IFormatCodecVideo.h>
 #include <Proc/Filters.h>
 
+#include <QHash>
+#include <QPair>
 #include <QStyle>
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
+
+#include <memory>
 
 namespace Zelnor::Gui {
 
@@ -75,6 +79,30 @@ struct PresetTreeWidget::GroupTab
     PresetList& presets;
 };
 
+/// What the rows of one refill share. Each tab shows every preset once more, in rows as wide as those of
+/// the other group tab, and descriptions repeat from preset to preset: eliding each text once per width
+/// spares most of the text shaping that the rows would cost.
+struct PresetTreeWidget::RefillMemo
+{
+    QHash<QString, QIcon> icons;
+    QHash<QPair<QString, int>, QString> elided;
+};
+
+PresetTreeWidget::RefillScope::RefillScope(const PresetTreeWidget& browser)
+    : m_browser(browser)
+{
+    if (!m_browser.m_refill) {
+        m_own = std::make_unique<RefillMemo>();
+        m_browser.m_refill = m_own.get();
+    }
+}
+
+PresetTreeWidget::RefillScope::~RefillScope()
+{
+    if (m_own)
+        m_browser.m_refill = nullptr;
+}
+
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 QTreeWidgetItem* PresetTreeWidget::CreatePresetWidgetItem(boost::intrusive_ptr<const Conf::IPreset> preset)
 {
@@ -92,24 +120,23 @@ QTreeWidgetItem* PresetTreeWidget::CreatePresetWidgetItem(boost::intrusive_ptr<c
     QString channels;
     bool hasVideo = false;
     try {
-        Core::Property video("");
-        Core::Property audio("");
-        bool hasAudio = false;
+        // The preset holds its streams as long as the row is being made.
+        const Core::Property* video = nullptr;
+        const Core::Property* audio = nullptr;
         for (unsigned i = 0; i < preset->GetStreamCount(); ++i) {
-            const Core::Property stream = preset->GetStream(i);
+            const Core::Property& stream = preset->GetStream(i);
             const std::string& type = stream[IPreset::KEY_TYPE_ID].GetString();
             if (type == IPreset::STREAM_TYPE_VIDEO) {
-                video = stream;
+                video = &stream;
                 hasVideo = true;
             } else if (type == IPreset::STREAM_TYPE_AUDIO) {
-                audio = stream;
-                hasAudio = true;
+                audio = &stream;
             }
         }
-        if (hasAudio)
-            GetAudioStreamDescription(audio, audioCodec, sampleRate, channels);
-        if (hasVideo)
-            GetVideoStreamDescription(video, videoCodec, frameSize);
+        if (audio)
+            GetAudioStreamDescription(*audio, audioCodec, sampleRate, channels);
+        if (video)
+            GetVideoStreamDescription(*video, videoCodec, frameSize);
     } catch (const Core::PropertyException& error) {
         LOG(ERROR) << "Exception has been caught while processing preset with name " << preset->GetName()
                    << ". Details: " << boost::diagnostic_information(error);
@@ -267,9 +294,9 @@ QTreeWidgetItem* PresetTreeWidget::CreatePresetGroupItem(const std::string& grou
 
 QIcon PresetTreeWidget::IconFromImage(const QString& path) const
 {
-    if (m_refillIcons) {
-        const auto shared = m_refillIcons->constFind(path);
-        if (shared != m_refillIcons->constEnd())
+    if (m_refill) {
+        const auto shared = m_refill->icons.constFind(path);
+        if (shared != m_refill->icons.constEnd())
             return *shared;
     }
 
@@ -280,8 +307,8 @@ QIcon PresetTreeWidget::IconFromImage(const QString& path) const
         icon.addPixmap(image.scaled(m_ui->lastUsedTree->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation),
                        QIcon::Normal, QIcon::Off);
     }
-    if (m_refillIcons)
-        m_refillIcons->insert(path, icon);
+    if (m_refill)
+        m_refill->icons.insert(path, icon);
     return icon;
 }
 
@@ -348,6 +375,19 @@ void PresetTreeWidget::ElideTextInItems(QList<QTreeWidgetItem*> rows)
     }
 }
 
+QString PresetTreeWidget::ElidedText(const QFontMetrics& metrics, const QString& text, int width) const
+{
+    if (!m_refill)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+
+    // The font is the same throughout a refill.
+    const QPair<QString, int> key(text, width);
+    const auto known = m_refill->elided.constFind(key);
+    if (known != m_refill->elided.constEnd())
+        return *known;
+    return *m_refill->elided.insert(key, metrics.elidedText(text, Qt::ElideRight, width));
+}
+
 void PresetTreeWidget::ElideTextInItem(QTreeWidgetItem* row)
 {
     if (!row->data(0, NeedsElideRole).toBool())
@@ -367,38 +407,44 @@ void PresetTreeWidget::ElideTextInItem(QTreeWidgetItem* row)
     const QString title = row->data(0, TitleTextRole).toString();
     const QString description = row->data(0, DescriptionTextRole).toString();
     const QFont font = tree->font();
-    const QFontMetrics metrics(font);
-    const QString shownTitle = metrics.elidedText(title, Qt::ElideRight, width);
-    const QString shownDescription = metrics.elidedText(description, Qt::ElideRight, width);
+    const RowTexts texts = ShownTexts(QFontMetrics(font), title, description, width);
+
+    row->setData(0, Qt::ToolTipRole, texts.toolTip);
+    row->setData(0, Qt::DisplayRole, texts.display);
+    m_itemDelegate->SetDefaultFont(font);
+    row->setData(0, NeedsElideRole, false);
+}
+
+PresetTreeWidget::RowTexts PresetTreeWidget::ShownTexts(const QFontMetrics& metrics, const QString& title,
+                                                        const QString& description, int width) const
+{
+    const QString shownTitle = ElidedText(metrics, title, width);
+    const QString shownDescription = ElidedText(metrics, description, width);
 
     // Names are text, never markup or patterns: each goes in escaped, and every template is filled in
     // one pass.
     const QString titleColor = m_presetTitleColor.name();
-    QString toolTip;
-    QString display;
+    RowTexts texts;
     if (description.isEmpty()) {
         if (shownTitle != title)
-            toolTip = QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span></p>")
-                          .arg(titleColor, title.toHtmlEscaped());
-        display = QStringLiteral("<span style=\"color: %1\">%2</span>").arg(titleColor, shownTitle.toHtmlEscaped());
+            texts.toolTip = QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span></p>")
+                                .arg(titleColor, title.toHtmlEscaped());
+        texts.display =
+            QStringLiteral("<span style=\"color: %1\">%2</span>").arg(titleColor, shownTitle.toHtmlEscaped());
     } else {
         const QString descriptionColor = m_presetDescriptionColor.name();
         const QString fontSize = QString::number(m_presetDescriptionFontSize);
         if (shownTitle != title || shownDescription != description)
-            toolTip =
+            texts.toolTip =
                 QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span><br>"
                                "<span style=\"color: %3; font-size: %4px;\">%5</span></p>")
                     .arg(titleColor, title.toHtmlEscaped(), descriptionColor, fontSize, description.toHtmlEscaped());
-        display = QStringLiteral("<span style=\"color: %1\">%2</span><br>"
-                                 "<span style=\"color: %3; font-size: %4px\">%5</span>")
-                      .arg(titleColor, shownTitle.toHtmlEscaped(), descriptionColor, fontSize,
-                           shownDescription.toHtmlEscaped());
+        texts.display = QStringLiteral("<span style=\"color: %1\">%2</span><br>"
+                                       "<span style=\"color: %3; font-size: %4px\">%5</span>")
+                            .arg(titleColor, shownTitle.toHtmlEscaped(), descriptionColor, fontSize,
+                                 shownDescription.toHtmlEscaped());
     }
-
-    row->setData(0, Qt::ToolTipRole, toolTip);
-    row->setData(0, Qt::DisplayRole, display);
-    m_itemDelegate->SetDefaultFont(font);
-    row->setData(0, NeedsElideRole, false);
+    return texts;
 }
 
 } // namespace Zelnor::Gui

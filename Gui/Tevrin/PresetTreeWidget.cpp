@@ -138,9 +138,7 @@ void PresetTreeWidget::FillPresets()
     if (m_presets.empty())
         return;
 
-    QHash<QString, QIcon> icons;
-    const QScopedValueRollback<QHash<QString, QIcon>*> shareIcons(m_refillIcons,
-                                                                  m_refillIcons ? m_refillIcons : &icons);
+    const RefillScope refill(*this);
     FillPresetsLastUsed();
     FillPresetsFormats();
     FillPresetsDevices();

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QPair>
 #include <QWidget>
 
 #include <deque>
@@ -198,6 +199,33 @@ protected:
 
 private:
     struct GroupTab;
+    struct RefillMemo;
+
+    /// Opens a refill's memo for as long as it lives; inside another refill it shares the open one.
+    class RefillScope
+    {
+    public:
+        explicit RefillScope(const PresetTreeWidget& browser);
+        RefillScope(const RefillScope&) = delete;
+        RefillScope& operator=(const RefillScope&) = delete;
+        ~RefillScope();
+
+    private:
+        const PresetTreeWidget& m_browser;
+        std::unique_ptr<RefillMemo> m_own;
+    };
+
+    /// \a text elided to \a width with \a metrics, the same text only once in a refill.
+    QString ElidedText(const QFontMetrics& metrics, const QString& text, int width) const;
+
+    /// What a row shows of its title and description: the display text, and the tool tip when the row
+    /// shows less than the whole.
+    struct RowTexts
+    {
+        QString display;
+        QString toolTip;
+    };
+    RowTexts ShownTexts(const QFontMetrics& metrics, const QString& title, const QString& description, int width) const;
 
     void ReloadPresets();
     /// Rebuilds one group tab; leaves it empty when a row cannot be made.
@@ -244,8 +272,9 @@ private:
     QIcon m_nvencIcon;
     bool m_allowVisible = true;
     bool m_movingByKey = false;
-    /// Set while a refill runs, so that its rows share the icon of each image.
-    mutable QHash<QString, QIcon>* m_refillIcons = nullptr;
+    /// Open while a refill runs, so that its rows share the icon of each image and the elided form of
+    /// each text.
+    mutable RefillMemo* m_refill = nullptr;
 };
 
 } // namespace Zelnor::Gui
