@@ -13,11 +13,13 @@
 #include <QHash>
 #include <QPair>
 #include <QStyle>
+#include <QTreeWidgetItem>
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
 #include <memory>
+#include <unordered_map>
 
 namespace Zelnor::Gui {
 
@@ -80,12 +82,21 @@ struct PresetTreeWidget::GroupTab
 };
 
 /// What the rows of one refill share. Each tab shows every preset once more, in rows as wide as those of
-/// the other group tab, and descriptions repeat from preset to preset: eliding each text once per width
-/// spares most of the text shaping that the rows would cost.
+/// the other group tab, and descriptions repeat from preset to preset: a preset's row is made once and
+/// copied, and each text is elided once per width, which spares most of the text shaping.
 struct PresetTreeWidget::RefillMemo
 {
+    /// A preset's first row, kept with the preset so that its address names no other.
+    struct Prototype
+    {
+        boost::intrusive_ptr<const IPreset> preset;
+        std::unique_ptr<QTreeWidgetItem> row;
+    };
+
+    std::unordered_map<const IPreset*, Prototype> rows;
     QHash<QString, QIcon> icons;
     QHash<QPair<QString, int>, QString> elided;
+    QHash<RowTextsKey, RowTexts> texts;
 };
 
 PresetTreeWidget::RefillScope::RefillScope(const PresetTreeWidget& browser)
@@ -219,11 +230,24 @@ void PresetTreeWidget::GetVideoStreamDescription(const Core::Property& stream, Q
     }
 }
 
+QTreeWidgetItem* PresetTreeWidget::NewPresetRow(const boost::intrusive_ptr<const IPreset>& preset)
+{
+    if (!m_refill || !preset)
+        return CreatePresetWidgetItem(preset);
+
+    RefillMemo::Prototype& prototype = m_refill->rows[preset.get()];
+    if (!prototype.row) {
+        prototype.row.reset(CreatePresetWidgetItem(preset));
+        prototype.preset = preset;
+    }
+    return new QTreeWidgetItem(*prototype.row);
+}
+
 QList<QTreeWidgetItem*> PresetTreeWidget::BuildPresetRows(const PresetList& presets)
 {
     PendingRows rows;
     for (const boost::intrusive_ptr<const IPreset>& preset : presets)
-        rows.Add(CreatePresetWidgetItem(preset))->setData(0, Qt::DecorationRole, RowIcon(preset, {}));
+        rows.Add(NewPresetRow(preset))->setData(0, Qt::DecorationRole, RowIcon(preset, {}));
     return rows.Release();
 }
 
@@ -272,7 +296,7 @@ void PresetTreeWidget::FillGroupTab(const GroupTab& tab)
         m_presetStorage->GetPresetsByTag(tag, members);
         for (const boost::intrusive_ptr<const IPreset>& preset : members) {
             // The group owns the row from here on.
-            group->addChild(CreatePresetWidgetItem(preset));
+            group->addChild(NewPresetRow(preset));
             group->child(group->childCount() - 1)->setData(0, Qt::DecorationRole, RowIcon(preset, tag));
             tabPresets.push_back(preset);
         }
@@ -418,6 +442,14 @@ void PresetTreeWidget::ElideTextInItem(QTreeWidgetItem* row)
 PresetTreeWidget::RowTexts PresetTreeWidget::ShownTexts(const QFontMetrics& metrics, const QString& title,
                                                         const QString& description, int width) const
 {
+    // The rows of one preset in the group tabs are equally wide.
+    const RowTextsKey key{{title, description}, width};
+    if (m_refill) {
+        const auto known = m_refill->texts.constFind(key);
+        if (known != m_refill->texts.constEnd())
+            return *known;
+    }
+
     const QString shownTitle = ElidedText(metrics, title, width);
     const QString shownDescription = ElidedText(metrics, description, width);
 
@@ -444,6 +476,8 @@ PresetTreeWidget::RowTexts PresetTreeWidget::ShownTexts(const QFontMetrics& metr
                             .arg(titleColor, shownTitle.toHtmlEscaped(), descriptionColor, fontSize,
                                  shownDescription.toHtmlEscaped());
     }
+    if (m_refill)
+        m_refill->texts.insert(key, texts);
     return texts;
 }
 

@@ -225,6 +225,8 @@ private:
         QString display;
         QString toolTip;
     };
+    /// The title and description, and the width that the row leaves them.
+    using RowTextsKey = QPair<QPair<QString, QString>, int>;
     RowTexts ShownTexts(const QFontMetrics& metrics, const QString& title, const QString& description, int width) const;
 
     void ReloadPresets();
@@ -234,6 +236,8 @@ private:
     QIcon RowIcon(const boost::intrusive_ptr<const Conf::IPreset>& preset, const std::string& groupTag) const;
     QIcon IconFromImage(const QString& path) const;
     QList<QTreeWidgetItem*> BuildPresetRows(const PresetList& presets);
+    /// A new row of the preset as CreatePresetWidgetItem() makes it; in a refill, a copy of the first.
+    QTreeWidgetItem* NewPresetRow(const boost::intrusive_ptr<const Conf::IPreset>& preset);
     void ClearTreeSelections();
     void SelectOnly(QTreeWidgetItem* item);
     void SelectByKey(QTreeWidget* tree, QTreeWidgetItem* target);
