@@ -97,13 +97,16 @@ struct PresetTreeWidget::RefillMemo
     QHash<QString, QIcon> icons;
     QHash<QPair<QString, int>, QString> elided;
     QHash<RowTextsKey, RowTexts> texts;
+    /// Whether the rows are elided as they are made, before they enter their trees.
+    bool elideAhead = false;
 };
 
-PresetTreeWidget::RefillScope::RefillScope(const PresetTreeWidget& browser)
+PresetTreeWidget::RefillScope::RefillScope(const PresetTreeWidget& browser, Eliding eliding)
     : m_browser(browser)
 {
     if (!m_browser.m_refill) {
         m_own = std::make_unique<RefillMemo>();
+        m_own->elideAhead = eliding == Eliding::AsRowsAreMade;
         m_browser.m_refill = m_own.get();
     }
 }
@@ -246,9 +249,18 @@ QTreeWidgetItem* PresetTreeWidget::NewPresetRow(const boost::intrusive_ptr<const
 QList<QTreeWidgetItem*> PresetTreeWidget::BuildPresetRows(const PresetList& presets)
 {
     PendingRows rows;
-    for (const boost::intrusive_ptr<const IPreset>& preset : presets)
-        rows.Add(NewPresetRow(preset))->setData(0, Qt::DecorationRole, RowIcon(preset, {}));
+    for (const boost::intrusive_ptr<const IPreset>& preset : presets) {
+        QTreeWidgetItem* row = rows.Add(NewPresetRow(preset));
+        row->setData(0, Qt::DecorationRole, RowIcon(preset, {}));
+        ElideAhead(row);
+    }
     return rows.Release();
+}
+
+void PresetTreeWidget::ElideAhead(QTreeWidgetItem* row)
+{
+    if (m_refill && m_refill->elideAhead)
+        ElideTextInItem(row);
 }
 
 void PresetTreeWidget::FillPresetsSearch()
@@ -293,11 +305,14 @@ void PresetTreeWidget::FillGroupTab(const GroupTab& tab)
         QTreeWidgetItem* group = groups.Add(CreatePresetGroupItem(tag));
         group->setData(0, Qt::DecorationRole, PresetGroupIcon(tag));
         group->setData(0, GroupTagRole, QString::fromStdString(tag));
+        ElideAhead(group);
         m_presetStorage->GetPresetsByTag(tag, members);
         for (const boost::intrusive_ptr<const IPreset>& preset : members) {
-            // The group owns the row from here on.
-            group->addChild(NewPresetRow(preset));
-            group->child(group->childCount() - 1)->setData(0, Qt::DecorationRole, RowIcon(preset, tag));
+            // The group owns the row from here on; the row is elided as a child, for its indentation.
+            QTreeWidgetItem* row = NewPresetRow(preset);
+            group->addChild(row);
+            row->setData(0, Qt::DecorationRole, RowIcon(preset, tag));
+            ElideAhead(row);
             tabPresets.push_back(preset);
         }
     }

@@ -205,7 +205,13 @@ private:
     class RefillScope
     {
     public:
-        explicit RefillScope(const PresetTreeWidget& browser);
+        /// When the rows are elided: by the caller once they stand in their trees, or as they are made.
+        /// A row that stands in a tree tells the tree of each change to it, which costs each row of a
+        /// group a search through the group; a caller that gives rows badges after making them elides
+        /// them itself.
+        enum class Eliding { ByCaller, AsRowsAreMade };
+
+        explicit RefillScope(const PresetTreeWidget& browser, Eliding eliding = Eliding::ByCaller);
         RefillScope(const RefillScope&) = delete;
         RefillScope& operator=(const RefillScope&) = delete;
         ~RefillScope();
@@ -236,6 +242,8 @@ private:
     QIcon RowIcon(const boost::intrusive_ptr<const Conf::IPreset>& preset, const std::string& groupTag) const;
     QIcon IconFromImage(const QString& path) const;
     QList<QTreeWidgetItem*> BuildPresetRows(const PresetList& presets);
+    /// Elides a new row that is not yet in a tree, when the refill elides rows as they are made.
+    void ElideAhead(QTreeWidgetItem* row);
     /// A new row of the preset as CreatePresetWidgetItem() makes it; in a refill, a copy of the first.
     QTreeWidgetItem* NewPresetRow(const boost::intrusive_ptr<const Conf::IPreset>& preset);
     void ClearTreeSelections();
