@@ -58,6 +58,15 @@ private:
     std::map<std::string, double> m_times;
 };
 
+QtMessageHandler standardHandler = nullptr;
+
+/// The offscreen platform says at every shown window what it cannot do; the rest goes on to the terminal.
+void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QStringLiteral("This plugin does not support")))
+        standardHandler(type, context, message);
+}
+
 } // namespace
 
 } // namespace Zelnor::Bench
@@ -71,6 +80,7 @@ int main(int argc, char** argv)
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    Zelnor::Bench::standardHandler = qInstallMessageHandler(Zelnor::Bench::QuietPlatform);
     Zelnor::App::Application application(argc, argv);
     QTemporaryDir dataFolder;
     application.SetDataFolder(dataFolder.path());

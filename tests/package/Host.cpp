@@ -6,6 +6,8 @@
 #include <Conf/IFormatFile.h>
 #include <Conf/IPreset.h>
 #include <Gui/Tevrin/ConstraintMerger.h>
+#include <Gui/Tevrin/EffectGuiCaptions.h>
+#include <Gui/Tevrin/EffectSetupWidget.h>
 #include <Gui/Tevrin/PropertyCheckBox.h>
 #include <Gui/Tevrin/PropertyComboBox.h>
 #include <Gui/Tevrin/PropertyEditBox.h>
@@ -62,6 +64,16 @@ int main(int argc, char** argv)
         Expect(false, "an unknown format is refused");
     } catch (const Conf::HelperException&) {
     }
+
+    // The effect panels: the captions panel inside the set-up frame.
+    Gui::EffectSetupWidget frame(nullptr);
+    const auto captions = Gui::EffectGuiCaptions::CreateSettingsWidget(&frame);
+    Expect(captions && captions->GetEffectName() == "Captions", "the captions panel");
+    frame.SetEffectWidget(captions);
+    captions->SetData(Core::Property("", std::string("A caption")));
+    Expect(frame.EffectWidget() == captions && captions->GetData() == Core::Property("", std::string("A caption")),
+           "the set-up frame hosts the captions panel");
+    Expect(!Gui::EffectGuiCaptions::CreateSettingsWidget(static_cast<QWidget*>(nullptr)), "no parent, no panel");
 
     // A widget generated from a description, and the controls, proxy and merger that a host may build on.
     Core::Property description("description");

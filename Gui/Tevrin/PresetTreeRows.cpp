@@ -1,0 +1,404 @@
+// The rows of the browser: preset rows and their descriptions, the group tabs, the icons, and the
+// texts that the rows show.
+
+#include "PresetItemDelegate.h"
+#include "PresetTreeWidget.h"
+#include "ui_PresetTreeWidget.h"
+
+#include <Conf/IFormatCodec.h>
+#include <Conf/IFormatCodecAudio.h>
+#include <Conf/IFormatCodecVideo.h>
+#include <Proc/Filters.h>
+
+#include <QStyle>
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
+
+namespace Zelnor::Gui {
+
+using Conf::IPreset;
+
+namespace {
+
+const QString DEVICE_DEFAULT_IMAGE = QStringLiteral(":/presets/group/device_default.png");
+const QString FORMAT_DEFAULT_IMAGE = QStringLiteral(":/presets/group/format_default.png");
+
+bool StartsWith(const std::string& tag, const char* prefix)
+{
+    return QString::fromStdString(tag).startsWith(QString::fromUtf8(prefix), Qt::CaseSensitive);
+}
+
+/// Rows that are not yet in a tree, deleted unless they get there.
+class PendingRows
+{
+public:
+    PendingRows() = default;
+    PendingRows(const PendingRows&) = delete;
+    PendingRows& operator=(const PendingRows&) = delete;
+    ~PendingRows() { qDeleteAll(m_rows); }
+
+    QTreeWidgetItem* Add(QTreeWidgetItem* row)
+    {
+        m_rows << row;
+        return row;
+    }
+
+    /// Leaves the rows to the caller, who puts them into a tree.
+    QList<QTreeWidgetItem*> Release() { return std::exchange(m_rows, {}); }
+
+private:
+    QList<QTreeWidgetItem*> m_rows;
+};
+
+} // namespace
+
+// The published signatures take their arguments by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+bool IsFormatGroup(std::string tag)
+{
+    return StartsWith(tag, IPreset::FORMAT_TAG_PREFIX);
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+bool IsDeviceGroup(std::string tag)
+{
+    return StartsWith(tag, IPreset::DEVICE_TAG_PREFIX);
+}
+
+/// What one group tab is made of.
+struct PresetTreeWidget::GroupTab
+{
+    QTreeWidget* tree;
+    const std::string& groupKind;
+    QList<QTreeWidgetItem*>& groupRows;
+    PresetList& presets;
+};
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+QTreeWidgetItem* PresetTreeWidget::CreatePresetWidgetItem(boost::intrusive_ptr<const Conf::IPreset> preset)
+{
+    if (!preset)
+        BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("Preset can't be NULL")));
+
+    auto row = std::make_unique<QTreeWidgetItem>();
+    const QString name = QString::fromStdString(m_presetStorage->LocalizedName(preset));
+    const QString extension = QString::fromStdString(preset->GetExtension());
+
+    QString videoCodec;
+    QString frameSize;
+    QString audioCodec;
+    QString sampleRate;
+    QString channels;
+    bool hasVideo = false;
+    try {
+        Core::Property video("");
+        Core::Property audio("");
+        bool hasAudio = false;
+        for (unsigned i = 0; i < preset->GetStreamCount(); ++i) {
+            const Core::Property stream = preset->GetStream(i);
+            const std::string& type = stream[IPreset::KEY_TYPE_ID].GetString();
+            if (type == IPreset::STREAM_TYPE_VIDEO) {
+                video = stream;
+                hasVideo = true;
+            } else if (type == IPreset::STREAM_TYPE_AUDIO) {
+                audio = stream;
+                hasAudio = true;
+            }
+        }
+        if (hasAudio)
+            GetAudioStreamDescription(audio, audioCodec, sampleRate, channels);
+        if (hasVideo)
+            GetVideoStreamDescription(video, videoCodec, frameSize);
+    } catch (const Core::PropertyException& error) {
+        LOG(ERROR) << "Exception has been caught while processing preset with name " << preset->GetName()
+                   << ". Details: " << boost::diagnostic_information(error);
+    }
+
+    QStringList parts;
+    if (hasVideo) {
+        parts << (videoCodec.isEmpty() ? tr("Original codec") : videoCodec);
+        if (!audioCodec.isEmpty())
+            parts << audioCodec;
+        if (!frameSize.isEmpty())
+            parts << frameSize;
+    } else {
+        parts << (audioCodec.isEmpty() ? tr("Original codec") : audioCodec);
+        if (!sampleRate.isEmpty())
+            parts << sampleRate;
+        // "Same as input" once, not twice.
+        if (!channels.isEmpty() && channels != sampleRate)
+            parts << channels;
+    }
+
+    row->setData(0, PresetIdRole, QString::fromStdString(preset->GetId()));
+    row->setData(0, PresetNameRole, name);
+    row->setData(0, PresetExtensionRole, extension);
+    row->setData(0, TitleTextRole, QStringLiteral("%1 (*.%2)").arg(name, extension));
+    row->setData(0, DescriptionTextRole, parts.join(QStringLiteral(", ")));
+    row->setData(0, LosslessBadgeRole, m_losslessIcon);
+    row->setData(0, IntelHwBadgeRole, m_intelHwIcon);
+    row->setData(0, IntelSwBadgeRole, m_intelSwIcon);
+    row->setData(0, CudaBadgeRole, m_cudaIcon);
+    row->setData(0, NvencBadgeRole, m_nvencIcon);
+    row->setData(0, BadgeRole, static_cast<int>(NoBadgeRole));
+    row->setData(0, NeedsElideRole, true);
+    return row.release();
+}
+
+void PresetTreeWidget::GetAudioStreamDescription(const Core::Property& stream, QString& codec, QString& sampleRate,
+                                                 QString& channels)
+{
+    using Conf::IFormatCodecAudio;
+    codec = QString::fromStdString(m_localization.Translate(
+        stream[IPreset::KEY_FILTER_AUDIO_CODEC][Conf::IFormatCodec::TAG_CODEC_ID].GetString()));
+
+    const Core::Property& resampler = stream[Proc::IFilterResample::CLASS_ID][Proc::IResample::CLASS_ID];
+    const long long rate = resampler[IFormatCodecAudio::TAG_SAMPLE_RATE].GetInt64();
+    sampleRate = rate == -1 ? tr("Same as input") : QString::number(rate);
+
+    const std::string& layout = resampler[IFormatCodecAudio::TAG_LAYOUT].GetString();
+    channels = layout == IFormatCodecAudio::TAG_CH_LAYOUT_UNKNOWN
+                   ? tr("Same as input")
+                   : QString::fromStdString(m_localization.Translate(layout));
+}
+
+void PresetTreeWidget::GetVideoStreamDescription(const Core::Property& stream, QString& codec, QString& frameSize)
+{
+    using Proc::IResize;
+    codec = QString::fromStdString(m_localization.Translate(
+        stream[IPreset::KEY_FILTER_VIDEO_CODEC][Conf::IFormatCodec::TAG_CODEC_ID].GetString()));
+
+    const Core::Property& resizer = stream[Proc::IFilterResize::CLASS_ID][IResize::CLASS_ID];
+    const std::string& mode = resizer[IResize::FRAME_SIZE_MODE].GetString();
+    if (mode != IResize::FRAME_SIZE_CUSTOM) {
+        frameSize = QString::fromStdString(m_localization.Translate(mode));
+        return;
+    }
+
+    try {
+        const QString width = QString::number(resizer[Conf::IFormatCodecVideo::TAG_WIDTH].GetInt64());
+        const QString height = QString::number(resizer[Conf::IFormatCodecVideo::TAG_HEIGHT].GetInt64());
+        const std::string& resizeMode = resizer[IResize::MODE].GetString();
+        const QString prefix = resizeMode == IResize::MODE_SMART_FIT ? tr("fit to")
+                               : resizeMode == IResize::MODE_UP_TO   ? tr("up to")
+                                                                     : QString();
+        frameSize = prefix.isEmpty() ? QStringLiteral("%1x%2").arg(width, height)
+                                     : QStringLiteral("%1 %2x%3").arg(prefix, width, height);
+    } catch (const Core::PropertyException& error) {
+        LOG(ERROR) << "Exception has been caught while getting frame sizes with custom resolution. Details: "
+                   << boost::diagnostic_information(error);
+        frameSize = QString::fromStdString(m_localization.Translate(IResize::FRAME_SIZE_CUSTOM));
+    }
+}
+
+QList<QTreeWidgetItem*> PresetTreeWidget::BuildPresetRows(const PresetList& presets)
+{
+    PendingRows rows;
+    for (const boost::intrusive_ptr<const IPreset>& preset : presets)
+        rows.Add(CreatePresetWidgetItem(preset))->setData(0, Qt::DecorationRole, RowIcon(preset, {}));
+    return rows.Release();
+}
+
+void PresetTreeWidget::FillPresetsSearch()
+{
+    m_ui->searchTree->clear();
+    m_searchItems.clear();
+
+    m_searchItems = BuildPresetRows(m_presets);
+    m_ui->searchTree->addTopLevelItems(m_searchItems);
+}
+
+void PresetTreeWidget::FillPresetsFormats()
+{
+    FillGroupTab({m_ui->formatsTree, ClientAPI::PresetStorage::PresetGroupFormat, m_formatGroupItems, m_formatPresets});
+}
+
+void PresetTreeWidget::FillPresetsDevices()
+{
+    FillGroupTab({m_ui->devicesTree, ClientAPI::PresetStorage::PresetGroupDevice, m_deviceGroupItems, m_devicePresets});
+}
+
+void PresetTreeWidget::FillPresetImages()
+{
+    FillGroupTab({m_ui->imagesTree, ClientAPI::PresetStorage::PresetGroupImages, m_imageGroupItems, m_imagePresets});
+
+    // Only the tab in the bar: the page stays enabled, for the keys and the host to reach.
+    const int tab = m_ui->treeTab->indexOf(m_ui->imagesTab);
+    if (tab >= 0)
+        m_ui->treeTab->tabBar()->setTabEnabled(tab, !m_imagePresets.empty());
+}
+
+void PresetTreeWidget::FillGroupTab(const GroupTab& tab)
+{
+    tab.tree->clear();
+    tab.groupRows.clear();
+    tab.presets.clear();
+
+    PendingRows groups;
+    PresetList tabPresets;
+    PresetList members;
+    for (const std::string& tag : m_presetStorage->GetGroupTags(tab.groupKind)) {
+        QTreeWidgetItem* group = groups.Add(CreatePresetGroupItem(tag));
+        group->setData(0, Qt::DecorationRole, PresetGroupIcon(tag));
+        group->setData(0, GroupTagRole, QString::fromStdString(tag));
+        m_presetStorage->GetPresetsByTag(tag, members);
+        for (const boost::intrusive_ptr<const IPreset>& preset : members) {
+            // The group owns the row from here on.
+            group->addChild(CreatePresetWidgetItem(preset));
+            group->child(group->childCount() - 1)->setData(0, Qt::DecorationRole, RowIcon(preset, tag));
+            tabPresets.push_back(preset);
+        }
+    }
+
+    tab.groupRows = groups.Release();
+    tab.tree->addTopLevelItems(tab.groupRows);
+    tab.presets = std::move(tabPresets);
+}
+
+QTreeWidgetItem* PresetTreeWidget::CreatePresetGroupItem(const std::string& groupTag)
+{
+    auto* row = new QTreeWidgetItem();
+    row->setData(0, TitleTextRole, QString::fromStdString(m_presetStorage->LocalizedName(groupTag)));
+    row->setData(0, BadgeRole, static_cast<int>(NoBadgeRole));
+    row->setData(0, NeedsElideRole, true);
+    return row;
+}
+
+QIcon PresetTreeWidget::IconFromImage(const QString& path) const
+{
+    if (m_refillIcons) {
+        const auto shared = m_refillIcons->constFind(path);
+        if (shared != m_refillIcons->constEnd())
+            return *shared;
+    }
+
+    QIcon icon;
+    const QPixmap image(path);
+    if (!image.isNull()) {
+        icon.addPixmap(image, QIcon::Normal, QIcon::Off);
+        icon.addPixmap(image.scaled(m_ui->lastUsedTree->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation),
+                       QIcon::Normal, QIcon::Off);
+    }
+    if (m_refillIcons)
+        m_refillIcons->insert(path, icon);
+    return icon;
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+QIcon PresetTreeWidget::PresetIcon(boost::intrusive_ptr<const Conf::IPreset> preset, const std::string& groupTag) const
+{
+    if (!preset)
+        BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("Preset can't be NULL")));
+
+    QIcon own = IconFromImage(QStringLiteral(":/presets/preset/%1.png").arg(QString::fromStdString(preset->GetId())));
+    if (!own.isNull())
+        return own;
+    if (!groupTag.empty())
+        return PresetGroupIcon(groupTag);
+
+    std::list<std::string> tags;
+    preset->GetTags(tags);
+    for (const std::string& tag : tags) {
+        if (IsFormatGroup(tag) || IsDeviceGroup(tag))
+            return PresetGroupIcon(tag);
+    }
+    BOOST_THROW_EXCEPTION(AddStack(std::logic_error("Found invalid preset without groups")));
+}
+
+QIcon PresetTreeWidget::PresetGroupIcon(const std::string& groupTag) const
+{
+    if (groupTag.empty())
+        BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("Preset group name can't be empty")));
+
+    QIcon own = IconFromImage(QStringLiteral(":/presets/group/%1.png").arg(QString::fromStdString(groupTag)));
+    if (!own.isNull())
+        return own;
+    return IconFromImage(IsDeviceGroup(groupTag) ? DEVICE_DEFAULT_IMAGE : FORMAT_DEFAULT_IMAGE);
+}
+
+QIcon PresetTreeWidget::RowIcon(const boost::intrusive_ptr<const Conf::IPreset>& preset,
+                                const std::string& groupTag) const
+{
+    // A preset that the user stored with tags of no group must not keep the browser from filling.
+    try {
+        return PresetIcon(preset, groupTag);
+    } catch (const std::logic_error& error) {
+        LOG(ERROR) << "The preset " << preset->GetId()
+                   << " gets the default icon. Details: " << boost::diagnostic_information(error);
+        return IconFromImage(FORMAT_DEFAULT_IMAGE);
+    }
+}
+
+// The texts that the rows show
+
+void PresetTreeWidget::ElideTextInAllItems()
+{
+    for (const QList<QTreeWidgetItem*>* rows :
+         {&m_lastUsedItems, &m_formatGroupItems, &m_imageGroupItems, &m_deviceGroupItems, &m_searchItems})
+        ElideTextInItems(*rows);
+}
+
+void PresetTreeWidget::ElideTextInItems(QList<QTreeWidgetItem*> rows)
+{
+    for (QTreeWidgetItem* row : std::as_const(rows)) {
+        ElideTextInItem(row);
+        for (int i = 0; i < row->childCount(); ++i)
+            ElideTextInItem(row->child(i));
+    }
+}
+
+void PresetTreeWidget::ElideTextInItem(QTreeWidgetItem* row)
+{
+    if (!row->data(0, NeedsElideRole).toBool())
+        return;
+
+    const QTreeWidget* tree = m_ui->lastUsedTree;
+    int width = this->width() - tree->iconSize().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                - 2 * tree->lineWidth();
+    if (row->parent())
+        width -= m_presetNestedSpacing;
+    const QVariant badge = row->data(0, BadgeRole);
+    if (badge.isValid() && badge.toInt() != NoBadgeRole) {
+        const QPixmap pixmap = row->data(0, badge.toInt()).value<QIcon>().pixmap(QSize(100, 100));
+        width -= pixmap.width() + 2 * m_presetAdditionalIconSpacing;
+    }
+
+    const QString title = row->data(0, TitleTextRole).toString();
+    const QString description = row->data(0, DescriptionTextRole).toString();
+    const QFont font = tree->font();
+    const QFontMetrics metrics(font);
+    const QString shownTitle = metrics.elidedText(title, Qt::ElideRight, width);
+    const QString shownDescription = metrics.elidedText(description, Qt::ElideRight, width);
+
+    // Names are text, never markup or patterns: each goes in escaped, and every template is filled in
+    // one pass.
+    const QString titleColor = m_presetTitleColor.name();
+    QString toolTip;
+    QString display;
+    if (description.isEmpty()) {
+        if (shownTitle != title)
+            toolTip = QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span></p>")
+                          .arg(titleColor, title.toHtmlEscaped());
+        display = QStringLiteral("<span style=\"color: %1\">%2</span>").arg(titleColor, shownTitle.toHtmlEscaped());
+    } else {
+        const QString descriptionColor = m_presetDescriptionColor.name();
+        const QString fontSize = QString::number(m_presetDescriptionFontSize);
+        if (shownTitle != title || shownDescription != description)
+            toolTip =
+                QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span><br>"
+                               "<span style=\"color: %3; font-size: %4px;\">%5</span></p>")
+                    .arg(titleColor, title.toHtmlEscaped(), descriptionColor, fontSize, description.toHtmlEscaped());
+        display = QStringLiteral("<span style=\"color: %1\">%2</span><br>"
+                                 "<span style=\"color: %3; font-size: %4px\">%5</span>")
+                      .arg(titleColor, shownTitle.toHtmlEscaped(), descriptionColor, fontSize,
+                           shownDescription.toHtmlEscaped());
+    }
+
+    row->setData(0, Qt::ToolTipRole, toolTip);
+    row->setData(0, Qt::DisplayRole, display);
+    m_itemDelegate->SetDefaultFont(font);
+    row->setData(0, NeedsElideRole, false);
+}
+
+} // namespace Zelnor::Gui

@@ -1,0 +1,81 @@
+// The browser's refill and search, beside the floors in Floors.cpp.
+
+#include "Catalog.h"
+#include "Ratio.h"
+
+#include <Gui/Tevrin/PresetTreeWidget.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <malloc.h>
+
+#include <array>
+
+namespace Zelnor::Bench {
+
+namespace {
+
+std::size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+/// A shown browser bound to a storage of \a count synthetic presets; it measures what the browser holds.
+struct BoundBrowser
+{
+    explicit BoundBrowser(int count)
+        : storage(StandIn::OpenPresetStorage(folder.path(), SyntheticCatalog(count)))
+    {
+        const std::size_t before = HeapInUse();
+        browser = std::make_unique<Gui::PresetTreeWidget>();
+        browser->Initialize(storage);
+        browser->show();
+        QApplication::processEvents();
+        bytesPerPreset = static_cast<double>(HeapInUse() - before) / count;
+    }
+
+    QTemporaryDir folder;
+    ClientAPI::PresetStoragePtr storage;
+    std::unique_ptr<Gui::PresetTreeWidget> browser;
+    double bytesPerPreset = 0;
+};
+
+void RefillLibrary(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    BoundBrowser bound(count);
+    for (auto _ : state) {
+        bound.browser->Redraw();
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["bytes_per_preset"] = bound.bytesPerPreset;
+}
+BENCHMARK(RefillLibrary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void SearchLibrary(benchmark::State& state)
+{
+    BoundBrowser bound(static_cast<int>(state.range(0)));
+    auto* search = bound.browser->findChild<QLineEdit*>(QStringLiteral("search"));
+    const std::array<QString, 2> texts{QStringLiteral("preset 12"), QStringLiteral("preset 1")};
+    std::size_t keystroke = 0;
+    for (auto _ : state) {
+        search->setText(texts[keystroke++ % texts.size()]);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(SearchLibrary)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+const bool registered =
+    AddRatio({"browser refill, 1,000 presets", "RefillLibrary/1000", "RefillFloor/1000", 1.5})
+    && AddRatio({"browser refill, 10,000 presets", "RefillLibrary/10000", "RefillFloor/10000", 1.5})
+    && AddRatio({"refill of 10,000 against 1,000 presets", "RefillLibrary/10000", "RefillLibrary/1000", 12})
+    && AddRatio({"a search keystroke, 10,000 presets", "SearchLibrary/10000", "SearchFloor/10000", 1.0});
+
+} // namespace
+
+} // namespace Zelnor::Bench

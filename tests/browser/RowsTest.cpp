@@ -1,0 +1,261 @@
+#include "Browser.h"
+
+#include <Proc/Filters.h>
+
+#include <QTextDocument>
+
+namespace Zelnor::Test {
+namespace {
+
+using testing::HasSubstr;
+
+class Rows : public Browser
+{
+protected:
+    Rows() { browser->Initialize(storage); }
+
+    QString Description(const Conf::PresetPtr& preset)
+    {
+        const std::unique_ptr<QTreeWidgetItem> row(browser->CreatePresetWidgetItem(preset));
+        return row->data(0, Gui::DescriptionTextRole).toString();
+    }
+
+    /// What a row's rich text reads as.
+    static QString Shown(const QString& html)
+    {
+        QTextDocument document;
+        document.setHtml(html);
+        return document.toPlainText();
+    }
+
+    static QImage ImageOf(const QIcon& icon)
+    {
+        return icon.pixmap(73, 73).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    static QImage Image(const QString& path)
+    {
+        return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+};
+
+/// A copy of a built-in preset with one stream node changed.
+Conf::PresetPtr WithStream(const std::string& id, unsigned index, const std::function<void(Property&)>& change)
+{
+    Conf::EditablePresetPtr preset = CopyOf(BuiltIn(id));
+    Property stream = preset->GetStream(index);
+    change(stream);
+    preset->SetStream(index, stream);
+    return preset;
+}
+
+Property Without(const Property& node, const std::string& child)
+{
+    Property kept(node.GetName());
+    for (const Property& other : node) {
+        if (other.GetName() != child)
+            kept.Add(other);
+    }
+    return kept;
+}
+
+void SetResizer(Property& stream, const std::string& path, const char* value)
+{
+    stream.ChildByPath(JoinPath(Proc::IFilterResize::CLASS_ID, Proc::IResize::CLASS_ID, path)) = value;
+}
+
+TEST_F(Rows, DescribeTheirStreams)
+{
+    struct Case
+    {
+        const char* what;
+        Conf::PresetPtr preset;
+        const char* description;
+    };
+    const std::vector<Case> cases{
+        {"video with audio and a custom size", BuiltIn("mp4-720p"), "H.264, AAC, 1280x720"},
+        {"smart fit", WithStream("mp4-720p", 0, [](Property& s) { SetResizer(s, "resizeMode", "smartFit"); }),
+         "H.264, AAC, fit to 1280x720"},
+        {"up to size", WithStream("mp4-720p", 0, [](Property& s) { SetResizer(s, "resizeMode", "upToSize"); }),
+         "H.264, AAC, up to 1280x720"},
+        {"a size mode of its own",
+         WithStream("mp4-720p", 0, [](Property& s) { SetResizer(s, "frameSizeMode", "original"); }),
+         "H.264, AAC, Original size"},
+        {"video alone", WithStream("mp4-720p", 1, [](Property& s) { s["type"] = "subtitle"; }), "H.264, 1280x720"},
+        {"audio alone, all as the input", BuiltIn("wav-original"), "PCM, Same as input"},
+        {"audio alone", BuiltIn("mp3-speech"), "MP3, 22050, Mono"},
+        {"a codec without text", WithStream("mp4-720p", 1, [](Property& s) { s.ChildByPath("audioCodec/codec") = ""; }),
+         "H.264, 1280x720"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Description(c.preset), c.description) << c.what;
+
+    Conf::EditablePresetPtr noStreams = CopyOf(BuiltIn("mp3-320"));
+    Property format = noStreams->GetFormat();
+    format.CopyDataFrom(Without(format, "streams"));
+    noStreams->SetFormat(format);
+    EXPECT_EQ(Description(noStreams), "Original codec");
+}
+
+TEST_F(Rows, ABrokenStreamIsLoggedAndTheRowStillMade)
+{
+    const Log log;
+    const Conf::PresetPtr noWidth = WithStream("mp4-720p", 0, [](Property& s) {
+        Property& resizer = s.ChildByPath(JoinPath(Proc::IFilterResize::CLASS_ID, Proc::IResize::CLASS_ID));
+        resizer.CopyDataFrom(Without(resizer, "width"));
+    });
+    EXPECT_EQ(Description(noWidth), "H.264, AAC, Custom size");
+    ASSERT_EQ(log.Errors().size(), 1U);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("getting frame sizes with custom resolution"));
+
+    const Conf::PresetPtr noResampler =
+        WithStream("mp4-720p", 1, [](Property& s) { s.CopyDataFrom(Without(s, Proc::IFilterResample::CLASS_ID)); });
+    EXPECT_EQ(Description(noResampler), "Original codec, AAC");
+    ASSERT_EQ(log.Errors().size(), 2U);
+    EXPECT_THAT(log.Errors()[1], HasSubstr("processing preset with name MP4 H.264, HD 720p. Details: "));
+
+    EXPECT_THROW(browser->CreatePresetWidgetItem(nullptr), std::invalid_argument);
+}
+
+TEST_F(Rows, CarryTheirPresetAndNoBadge)
+{
+    const std::unique_ptr<QTreeWidgetItem> row(browser->CreatePresetWidgetItem(BuiltIn("mkv-hevc-surround")));
+    EXPECT_EQ(row->data(0, Gui::PresetIdRole), "mkv-hevc-surround");
+    EXPECT_EQ(row->data(0, Gui::PresetExtensionRole), "mkv");
+    EXPECT_EQ(row->data(0, Gui::TitleTextRole), "MKV H.265, Full HD with 5.1 sound (*.mkv)");
+    EXPECT_EQ(row->data(0, Gui::BadgeRole), static_cast<int>(Gui::NoBadgeRole));
+    EXPECT_EQ(row->data(0, Gui::NeedsElideRole), true);
+    EXPECT_TRUE(row->text(0).isEmpty());
+    for (int badge = Gui::LosslessBadgeRole; badge <= Gui::NvencBadgeRole; ++badge)
+        EXPECT_FALSE(row->data(0, badge).value<QIcon>().isNull()) << badge;
+}
+
+// Names are text, never markup or patterns.
+TEST_F(Rows, ShowNamesAsTheyStand)
+{
+    const std::string longName = "A preset whose name is far too long for the browser, <b>bold</b> & %1 %2 more";
+    for (const std::string& name : {std::string("<img src=\":/presets/cuda_ready.png\">"), std::string("<!-- hidden"),
+                                    std::string("top %1 pick"), std::string("%2 first"), longName})
+        SaveUserPreset(name);
+
+    for (QTreeWidgetItem* row : PresetRows(Tree("searchTree"))) {
+        if (IdOf(row).rfind("user-", 0) != 0)
+            continue;
+        const QString name = row->data(0, Gui::PresetNameRole).toString();
+        const QString whole = name + " (*.mp4)\n" + row->data(0, Gui::DescriptionTextRole).toString();
+        const QString shown = Shown(row->text(0));
+        SCOPED_TRACE(name.toStdString());
+        if (row->toolTip(0).isEmpty()) {
+            EXPECT_EQ(shown, whole);
+        } else {
+            EXPECT_EQ(Shown(row->toolTip(0)), whole);
+            const QString cut = shown.section('\n', 0, 0);
+            ASSERT_TRUE(cut.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(whole.startsWith(cut.chopped(1))) << shown.toStdString();
+        }
+        EXPECT_TRUE(name.toStdString() != longName || !row->toolTip(0).isEmpty());
+        EXPECT_THAT(row->text(0).toStdString(), testing::Not(HasSubstr("<img")));
+        EXPECT_THAT(row->toolTip(0).toStdString(), testing::Not(HasSubstr("<img")));
+    }
+}
+
+TEST_F(Rows, AreElidedOnceAndNarrowerInAGroup)
+{
+    SaveUserPreset("A preset whose name is long enough to be cut in a group but not alone, see");
+    const QString alone = Shown(PresetRows(Tree("searchTree")).constLast()->text(0));
+    const QString inGroup = Shown(Tree("formatsTree")->topLevelItem(0)->child(0)->text(0));
+    EXPECT_GT(alone.size(), inGroup.size());
+
+    browser->SetPresetTitleColor(QColor("#ff0000"));
+    QTreeWidgetItem* row = Tree("lastUsedTree")->topLevelItem(0);
+    EXPECT_THAT(row->text(0).toStdString(), HasSubstr("#000000"));
+    browser->Redraw();
+    EXPECT_THAT(Tree("lastUsedTree")->topLevelItem(0)->text(0).toStdString(), HasSubstr("#ff0000"));
+}
+
+TEST_F(Rows, TakeTheirOwnImageOrTheirGroupsOrTheDefault)
+{
+    const Conf::PresetPtr own = BuiltIn("mp4-1080p");
+    const QIcon icon = browser->PresetIcon(own, "device_tv");
+    EXPECT_EQ(ImageOf(icon), Image(":/presets/preset/mp4-1080p.png"));
+    EXPECT_THAT(icon.availableSizes(), testing::UnorderedElementsAre(QSize(73, 73), QSize(43, 43)));
+
+    const Conf::PresetPtr plain = BuiltIn("avi-720p");
+    EXPECT_EQ(ImageOf(browser->PresetIcon(plain, "device_tv")), Image(":/presets/group/device_tv.png"));
+    EXPECT_EQ(ImageOf(browser->PresetIcon(plain, "")), Image(":/presets/group/format_avi.png"));
+
+    Conf::EditablePresetPtr tagged = CopyOf(plain);
+    tagged->RemoveTag("format_avi");
+    for (const char* tag : {"other", "device_tv", "format_mkv"})
+        tagged->AddTag(tag);
+    EXPECT_EQ(ImageOf(browser->PresetIcon(tagged, "")), Image(":/presets/group/device_tv.png"));
+
+    const std::vector<std::pair<std::string, QString>> groups{
+        {"device_fridge", ":/presets/group/device_default.png"},
+        {"format_unseen", ":/presets/group/format_default.png"},
+        {"Device_tv", ":/presets/group/format_default.png"},
+        {"images_of_no_kind", ":/presets/group/format_default.png"}};
+    for (const auto& [tag, image] : groups)
+        EXPECT_EQ(ImageOf(browser->PresetGroupIcon(tag)), Image(image)) << tag;
+    EXPECT_FALSE(Gui::IsDeviceGroup("DEVICE_tv"));
+    EXPECT_TRUE(Gui::IsFormatGroup("format_"));
+
+    Conf::EditablePresetPtr groupless = CopyOf(plain);
+    groupless->RemoveTag("format_avi");
+    EXPECT_THROW(browser->PresetIcon(groupless, ""), std::logic_error);
+    EXPECT_THROW(browser->PresetIcon(nullptr, "format_avi"), std::invalid_argument);
+    EXPECT_THROW(browser->PresetGroupIcon(""), std::invalid_argument);
+}
+
+TEST_F(Rows, OfOneRefillShareTheIconOfOneImage)
+{
+    const QList<QTreeWidgetItem*> avi = Tree("formatsTree")->topLevelItem(1)->takeChildren();
+    ASSERT_GE(avi.size(), 2);
+    const auto key = [](const QTreeWidgetItem* row) {
+        return row->data(0, Qt::DecorationRole).value<QIcon>().cacheKey();
+    };
+    EXPECT_EQ(key(avi[0]), key(avi[1]));
+    qDeleteAll(avi);
+}
+
+// A user preset stored with tags of no group.
+TEST_F(Rows, APresetWithoutGroupsGetsTheDefaultIconAndBreaksNothing)
+{
+    Conf::EditablePresetPtr groupless = CopyOf(BuiltIn("avi-720p"));
+    groupless->SetName("Groupless");
+    groupless->RemoveTag("format_avi");
+    groupless->AddTag("my own tag");
+    const Log log;
+    ASSERT_NO_THROW(storage->SetPreset(groupless));
+    EXPECT_FALSE(log.Errors().empty());
+
+    const auto check = [&](TestBrowser& view) {
+        QTreeWidgetItem* row = PresetRows(view.findChild<QTreeWidget*>("searchTree")).constLast();
+        ASSERT_EQ(IdOf(row), groupless->GetId());
+        EXPECT_EQ(ImageOf(row->data(0, Qt::DecorationRole).value<QIcon>()),
+                  Image(":/presets/group/format_default.png"));
+    };
+    check(*browser);
+    browser->AddPresetToLastUsedHistory(groupless->GetId());
+
+    TestBrowser restarted;
+    ASSERT_NO_THROW(restarted.Initialize(OpenStorage()));
+    check(restarted);
+    EXPECT_EQ(IdOf(restarted.findChild<QTreeWidget*>("lastUsedTree")->topLevelItem(9)), groupless->GetId());
+}
+
+TEST_F(Rows, ASelectedRowIsFilledWithTheBackgroundAcrossItsWidth)
+{
+    browser->resize(396, 600);
+    Show(*browser);
+    QTreeWidget* tree = Tree("lastUsedTree");
+    QTreeWidgetItem* row = tree->topLevelItem(1);
+    row->setSelected(true);
+    const QRect rect = tree->visualItemRect(row);
+    const QImage shot = tree->viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(rect.left() + 1, rect.top() + 1), QColor("#71c6ed"));
+    EXPECT_EQ(shot.pixelColor(rect.right() - 1, rect.bottom() - 1), QColor("#71c6ed"));
+    EXPECT_GE(rect.height(), 43);
+}
+
+} // namespace
+} // namespace Zelnor::Test
