@@ -269,6 +269,36 @@ TEST_F(SetupFrame, LeavesAnEffectThatOthersHoldAliveWhenItGoes)
     EXPECT_TRUE(owned.isNull());
 }
 
+TEST(SetupFrameLife, OutlivesItsParentWhileHeldAndMayBeReleasedByASink)
+{
+    struct Releaser : Gui::IEffectPanelSink
+    {
+        void OnReset() override {}
+        void OnApply() override { frame.reset(); }
+        void OnCancel() override {}
+        boost::intrusive_ptr<Gui::EffectSetupWidget> frame;
+    };
+    std::array<Releaser, 2> sinks;
+    {
+        QWidget parent;
+        sinks[0].frame = new Gui::EffectSetupWidget(&parent);
+        sinks[1].frame = sinks[0].frame;
+    }
+    const QPointer<QWidget> frame = sinks[0].frame.get();
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(frame->parent(), nullptr);
+
+    // The sink that is told first lets go of the last reference, and the frame still tells the other.
+    sinks[1].frame.reset();
+    for (Releaser& sink : sinks)
+        sinks[0].frame->RegisterSink(&sink);
+    sinks[0].frame->show();
+    QTest::mouseClick(Find<QPushButton>(frame, "pushButton_Apply"), Qt::LeftButton);
+    EXPECT_FALSE(sinks[0].frame);
+    ProcessEvents();
+    EXPECT_TRUE(frame.isNull());
+}
+
 TEST_F(SetupFrame, KeepsItsTextsInEveryLanguage)
 {
     const QStringList texts = Texts(m_frame.get());
