@@ -126,6 +126,8 @@ TEST(EffectPanels, LayOutCleanlyWhenBuiltInAnotherLanguage)
     const boost::intrusive_ptr<Gui::EffectSetupWidget> frame(new Gui::EffectSetupWidget);
     frame->SetEffectWidget(EffectGuiCaptions::CreateSettingsWidget(frame.get()));
     frame->show();
+    // Measured once the frame has grown to its full height, not half way.
+    QTRY_COMPARE(frame->minimumHeight(), 200);
     frame->resize(frame->sizeHint().expandedTo(frame->size()));
     ExpectCleanLayout(*frame, "EffectSetupWidget-translated");
 }
@@ -228,6 +230,7 @@ TEST_F(SetupFrame, HoldsOneEffectWidgetAtATime)
     const EffectPtr first = EffectGuiCaptions::CreateSettingsWidget(&host);
     QPointer<QWidget> second = EffectGuiCaptions::CreateSettingsWidget(&host)->GetWidgetPtr();
     m_frame->show();
+    QTRY_COMPARE(m_frame->minimumHeight(), 200);
 
     m_frame->SetEffectWidget(first);
     EXPECT_EQ(first->GetWidgetPtr()->parent(), m_frame.get());
