@@ -123,9 +123,8 @@ void BitrateSelectionWidget::changeEvent(QEvent* event)
 
     m_ui->retranslateUi(this);
     // The form's text of the value label only holds its place: the label always tells the slider's value.
+    // The mode items, like every filled list, keep the language they were filled in until the mode changes.
     onQualitySliderValueChanged();
-    if (!m_audio)
-        LabelAutomaticModes();
 }
 
 void BitrateSelectionWidget::onBitrateTypeBoxCurrentIndexChanged(int /*index*/)

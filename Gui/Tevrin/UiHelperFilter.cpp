@@ -2,10 +2,13 @@
 
 #include "Logging.h"
 #include "SettingsWidgetAudioCodec.h"
+#include "SettingsWidgetAudioResample.h"
 #include "SettingsWidgetVideoCodecCVBR.h"
 #include "SettingsWidgetVideoCodecMpeg4.h"
 #include "SettingsWidgetVideoCodecX264.h"
 #include "SettingsWidgetVideoCodecX265.h"
+#include "SettingsWidgetVideoResample.h"
+#include "SettingsWidgetVideoResize.h"
 #include "WidgetMaker.h"
 
 #include <Conf/Exception.h>
@@ -102,9 +105,9 @@ const std::vector<WidgetChoice>& WidgetChoices()
          MakeWidget<ISettingsWidget, SettingsWidgetVideoCodecCVBR>},
 
         // The filters, whatever the codec
-        {Proc::IFilterResample::CLASS_ID, {}, nullptr},
-        {Proc::IFilterResize::CLASS_ID, {}, nullptr},
-        {Proc::IFilterFrameRate::CLASS_ID, {}, nullptr},
+        {Proc::IFilterResample::CLASS_ID, {}, MakeWidget<ISettingsWidget, SettingsWidgetAudioResample>},
+        {Proc::IFilterResize::CLASS_ID, {}, MakeWidget<ISettingsWidget, SettingsWidgetVideoResize>},
+        {Proc::IFilterFrameRate::CLASS_ID, {}, MakeWidget<ISettingsWidget, SettingsWidgetVideoResample>},
     };
     return choices;
 }

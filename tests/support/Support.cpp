@@ -39,7 +39,10 @@ QRect RectIn(const QWidget& window, const QWidget* widget)
 /// The least size at which a control's content is whole.
 QSize NeededSize(const QWidget* control)
 {
-    const QSize hint = control->minimumSizeHint().boundedTo(control->maximumSize());
+    // A maximum size cuts a text just as a layout does.
+    const bool showsText = qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control);
+    const QSize hint =
+        showsText ? control->minimumSizeHint() : control->minimumSizeHint().boundedTo(control->maximumSize());
     const auto* box = qobject_cast<const QComboBox*>(control);
     if (!box)
         return hint;
@@ -142,10 +145,35 @@ void TypeOver(QLineEdit* edit, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
+namespace {
+
+/// Delivers events until no widget of the window moves or changes its size any more; a busy machine may take
+/// several turns of the event loop to lay out nested layouts.
+void SettleLayout(const QWidget& window)
+{
+    const auto geometries = [&window] {
+        std::vector<QRect> rects;
+        for (const QWidget* widget : window.findChildren<QWidget*>())
+            rects.push_back(widget->geometry());
+        return rects;
+    };
+    std::vector<QRect> before;
+    for (int turn = 0; turn < 50; ++turn) {
+        ProcessEvents();
+        std::vector<QRect> after = geometries();
+        if (after == before)
+            return;
+        before = std::move(after);
+        QTest::qWait(5);
+    }
+}
+
+} // namespace
+
 void ExpectCleanLayout(QWidget& window, const QString& name)
 {
     SCOPED_TRACE(name.toStdString());
-    ProcessEvents();
+    SettleLayout(window);
     if (qEnvironmentVariableIsSet("TEVRIN_SCREENSHOTS"))
         window.grab().save(QDir(qEnvironmentVariable("TEVRIN_SCREENSHOTS")).filePath(name + ".png"));
 

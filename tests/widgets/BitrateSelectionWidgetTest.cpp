@@ -172,13 +172,18 @@ TEST(BitrateBlock, ALanguageChangeTranslatesTheFormAndKeepsTheSlidersValue)
         EXPECT_EQ(Find<QLabel>(&video.widget, "bitrateTypeLabel")->text(), "[BitrateSelectionWidget] Bitrate type");
         EXPECT_EQ(Find<QLabel>(&video.widget, "bitrateLabel")->text(), "[BitrateSelectionWidget] Bitrate (kbps)");
         EXPECT_EQ(video.qualityText->text(), "2 ([" + AUTO_CONTEXT + "] Low)");
+        // A filled list keeps its texts until the mode changes.
+        EXPECT_EQ(Items(video.modeBox), QStringList({"Auto", "Constant quality"}));
+        video.Select(IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO);
         EXPECT_EQ(video.modeBox->itemText(0), "[" + AUTO_CONTEXT + "] Auto");
-        EXPECT_EQ(video.modeBox->itemText(1), "Constant quality");
+        video.Select(IFormatCodec::TAG_BITRATE_MODE_VBR);
     }
     EXPECT_EQ(Find<QLabel>(&video.widget, "qualityLabel")->text(), "Quality:");
     EXPECT_EQ(video.qualityText->text(), "2 (Low)");
+    EXPECT_EQ(video.modeBox->itemText(0), "[" + AUTO_CONTEXT + "] Auto");
+    video.Select(IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO);
     EXPECT_EQ(video.modeBox->itemText(0), "Auto");
-    EXPECT_EQ(video.modes->GetValue(), Value(IFormatCodec::TAG_BITRATE_MODE_VBR));
+    EXPECT_EQ(video.modes->GetValue(), Value(IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO));
 }
 
 TEST(BitrateBlock, ACompactBlockDropsOnlyItsTrailingSpace)

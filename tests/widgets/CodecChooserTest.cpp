@@ -127,6 +127,7 @@ TEST_F(CodecChooser, TranslatesItsFormAfterALanguageChangeAndLaysItOutCleanly)
     EXPECT_EQ(Find<QLabel>(m_chooser.get(), "codecLabel")->text(), "[CodecSelectionDialog] Codec");
     EXPECT_TRUE(m_info->toolTip().startsWith("[CodecSelectionDialog] <html>"));
     EXPECT_EQ(m_info->text(), "");
+    ExpectCleanLayout(*m_chooser, "CodecSelectionDialog-translated");
 }
 
 } // namespace

@@ -352,24 +352,30 @@ TEST(CodecWidgets, ALanguageChangeTranslatesTheirFormsAndTheirBlocks)
     EXPECT_EQ(InBlock<QLabel>(audio, "bitrateTypeLabel")->text(), "Bitrate type");
 }
 
-TEST(CodecWidgets, EveryFormLaysOutCleanly)
+TEST(CodecWidgets, EveryFormLaysOutCleanlyInEitherLanguage)
 {
-    for (const Kind& kind : Kinds()) {
-        const std::string& codec = kind.codecs.size() > 1 ? kind.codecs[1] : kind.codecs.front();
-        Loaded loaded(kind, codec);
-        QWidget* self = loaded.widget->GetWidgetPtr();
-        Window window(*self);
-        auto* modes = InBlock<QComboBox>(loaded.widget, "bitrateTypeBox");
-        const QString name = QString::fromStdString(kind.className).section(':', -1);
-        for (int i = 0; i < modes->count(); ++i) {
-            modes->setCurrentIndex(i);
-            window.Fit();
-            ExpectCleanLayout(window, name + '-' + modes->currentData().toString());
-        }
-        if (self->metaObject()->indexOfSlot("showAdvancedSettings(bool)") >= 0) {
-            ASSERT_TRUE(QMetaObject::invokeMethod(self, "showAdvancedSettings", Q_ARG(bool, false)));
-            window.Fit();
-            ExpectCleanLayout(window, name + "-basic");
+    for (const bool translated : {false, true}) {
+        for (const Kind& kind : Kinds()) {
+            std::optional<OtherLanguage> language;
+            if (translated)
+                language.emplace();
+            const std::string& codec = kind.codecs.size() > 1 ? kind.codecs[1] : kind.codecs.front();
+            Loaded loaded(kind, codec);
+            QWidget* self = loaded.widget->GetWidgetPtr();
+            Window window(*self);
+            auto* modes = InBlock<QComboBox>(loaded.widget, "bitrateTypeBox");
+            const QString name =
+                QString::fromStdString(kind.className).section(':', -1) + (translated ? "-translated" : "");
+            for (int i = 0; i < modes->count(); ++i) {
+                modes->setCurrentIndex(i);
+                window.Fit();
+                ExpectCleanLayout(window, name + '-' + modes->currentData().toString());
+            }
+            if (self->metaObject()->indexOfSlot("showAdvancedSettings(bool)") >= 0) {
+                ASSERT_TRUE(QMetaObject::invokeMethod(self, "showAdvancedSettings", Q_ARG(bool, false)));
+                window.Fit();
+                ExpectCleanLayout(window, name + "-basic");
+            }
         }
     }
 }

@@ -306,15 +306,21 @@ TEST(DvdWidget, ALanguageChangeTranslatesTheLabelsButNotTheAspects)
     EXPECT_TRUE(names[1].endsWith("[Zelnor::Gui::SettingsWidgetFormatDvd] 4:3 Standard TV")) << names[1].toStdString();
 }
 
-TEST(DvdWidget, LaysOutCleanly)
+TEST(DvdWidget, LaysOutCleanlyInEitherLanguage)
 {
-    Dvd dvd;
-    dvd.Load(FormatOf("dvd-ntsc-standard"));
-    Window window(*dvd.self);
-    ExpectCleanLayout(window, "SettingsWidgetFormatDvd-cbr");
-    dvd.Box("bitrateTypeBox")->setCurrentIndex(0);
-    window.Fit();
-    ExpectCleanLayout(window, "SettingsWidgetFormatDvd-cbrAuto");
+    for (const bool translated : {false, true}) {
+        std::optional<OtherLanguage> language;
+        if (translated)
+            language.emplace();
+        const QString name = translated ? "SettingsWidgetFormatDvd-translated" : "SettingsWidgetFormatDvd";
+        Dvd dvd;
+        dvd.Load(FormatOf("dvd-ntsc-standard"));
+        Window window(*dvd.self);
+        ExpectCleanLayout(window, name + "-cbr");
+        dvd.Box("bitrateTypeBox")->setCurrentIndex(0);
+        window.Fit();
+        ExpectCleanLayout(window, name + "-cbrAuto");
+    }
 }
 
 } // namespace

@@ -178,6 +178,8 @@ TEST_F(Mp4Format, IsAdvancedSettingsAsAWhole)
     ASSERT_TRUE(QMetaObject::invokeMethod(widget, "showAdvancedSettings", Q_ARG(bool, true)));
     EXPECT_TRUE(widget->isVisible());
     ExpectCleanLayout(*widget, "SettingsWidgetFormatMp4");
+    const OtherLanguage language;
+    ExpectCleanLayout(*widget, "SettingsWidgetFormatMp4-translated");
 }
 
 TEST_F(Mp4Format, TranslatesItsFlagsAfterALanguageChange)

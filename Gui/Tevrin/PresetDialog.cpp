@@ -1,0 +1,411 @@
+#include "PresetDialog.h"
+
+#include "CodecSelectionDialog.h"
+#include "Logging.h"
+#include "PresetDialogCommon.h"
+#include "PropertyUtils.h"
+#include "Settings.h"
+#include "Tevrin.h"
+#include "ui_PresetDialog.h"
+
+#include <App/Application.h>
+#include <Conf/IFormatFile.h>
+#include <Core/Localization.h>
+
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+namespace Zelnor::Gui {
+
+using Conf::IFormatFile;
+using Conf::IPreset;
+using Core::Property;
+
+namespace {
+
+/// The first stream node of that type, or null.
+const Property* FirstStreamOfType(const Property& format, const std::string& type)
+{
+    const auto streams = format.FindChild(IPreset::KEY_STREAMS);
+    if (streams == format.end())
+        return nullptr;
+    for (const Property& stream : *streams) {
+        const auto typeId = stream.FindChild(IPreset::KEY_TYPE_ID);
+        if (typeId != stream.end() && Core::PropertyValueToString(*typeId) == type)
+            return &stream;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PresetDialog::PresetDialog(ClientAPI::PresetStoragePtr storage, const Conf::PresetList& presets,
+                           Conf::PresetPtr initialPreset, bool debugMode, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui_PresetDialog>())
+    , m_debugMode(debugMode)
+    , m_presets(presets)
+    , m_initialPreset(std::move(initialPreset))
+    , m_settings(App::Application::Instance().GetSettings())
+    , m_presetStorage(std::move(storage))
+{
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_ui->exportButton->hide();
+    m_ui->importButton->hide();
+    m_ui->advancedButton->setChecked(m_settings->GetBool(Settings::showAdvancedSettings, false));
+    if (!m_debugMode)
+        m_ui->debugPanel->hide();
+
+    QTabWidget* tabs = m_ui->mediaDataWidget;
+    for (int i = 0; i < tabs->count(); ++i)
+        m_tabs.push_back({tabs->tabText(i), tabs->widget(i), nullptr, nullptr});
+
+    const auto addChooser = [this](Stream& stream, const std::string& type, const std::string& codecKey,
+                                   QLayout* codecLayout, QBoxLayout* selectLayout) {
+        SettingsWidgetPtr chooser = new CodecSelectionDialog(codecKey, MESSAGE_DOMAIN, this);
+        stream.Bind(type, this, m_ui.get(), codecLayout, m_ui->advancedButton, *chooser);
+        selectLayout->insertWidget(0, chooser->GetWidgetPtr());
+        return chooser;
+    };
+    m_audioChooser = addChooser(m_audio, IPreset::STREAM_TYPE_AUDIO, IPreset::KEY_FILTER_AUDIO_CODEC,
+                                m_ui->audioCodecLayout, m_ui->audioCodecSelectLayout);
+    m_videoChooser = addChooser(m_video, IPreset::STREAM_TYPE_VIDEO, IPreset::KEY_FILTER_VIDEO_CODEC,
+                                m_ui->videoCodecLayout, m_ui->videoCodecSelectLayout);
+    for (TabsData& tab : m_tabs) {
+        tab.codecWidget = tab.page == m_ui->videoTab   ? m_videoChooser->GetWidgetPtr()
+                          : tab.page == m_ui->audioTab ? m_audioChooser->GetWidgetPtr()
+                                                       : nullptr;
+    }
+
+    FillPresetsComboBox(m_initialPreset ? m_initialPreset->GetId() : std::string());
+
+    if (QPushButton* ok = m_ui->buttonBox->button(QDialogButtonBox::Ok))
+        ok->setProperty("SubStyle", QStringLiteral("Ok"));
+    if (QPushButton* cancel = m_ui->buttonBox->button(QDialogButtonBox::Cancel))
+        cancel->setProperty("SubStyle", QStringLiteral("Cancel"));
+}
+
+PresetDialog::~PresetDialog() = default;
+
+std::uint32_t PresetDialog::Release() const
+{
+    const std::uint32_t left = m_refCount.ReleaseImpl();
+    if (left == 0)
+        delete this;
+    return left;
+}
+
+Conf::PresetPtr PresetDialog::GetConvertationPreset() const
+{
+    return m_resultPreset;
+}
+
+void PresetDialog::FillPresetsComboBox(const std::string& presetId)
+{
+    // Adding the first item loads it at once; selecting another then loads that one.
+    QComboBox* box = m_ui->presetBox;
+    box->clear();
+    int selected = 0;
+    for (int i = 0; i < static_cast<int>(m_presets.size()); ++i) {
+        const Conf::PresetPtr& preset = m_presets[i];
+        const std::string name = m_presetStorage ? m_presetStorage->LocalizedName(preset) : preset->GetName();
+        box->addItem(QString::fromStdString(name), i);
+        if (!presetId.empty() && preset->GetId() == presetId)
+            selected = i;
+    }
+    if (box->count() > 0)
+        box->setCurrentIndex(selected);
+}
+
+void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    const int i = m_ui->presetBox->itemData(index).toInt();
+    if (i < 0 || i >= static_cast<int>(m_presets.size()))
+        return;
+
+    const Conf::PresetPtr preset = m_presets[i];
+    m_currentIsUserPreset = preset->HasTag(IPreset::KEY_USER_PRESET);
+    LOG(INFO) << "Loading preset [" << preset->GetId() << "].";
+    {
+        QScopedValueRollback loading(m_loading, true);
+        setUpdatesEnabled(false);
+        const auto updates = qScopeGuard([this] { setUpdatesEnabled(true); });
+        Reset(preset);
+    }
+    FitHeight();
+    LOG(INFO) << "Preset [" << preset->GetId() << "] is loaded.";
+    google::FlushLogFiles(google::GLOG_INFO);
+
+    m_ui->deleteButton->setEnabled(m_currentIsUserPreset);
+    m_modified = false;
+}
+
+void PresetDialog::Reset(const Conf::PresetPtr& preset)
+{
+    m_formatConstraints.clear();
+    // From here on no edit reaches the copy of the preset loaded before.
+    m_editPreset.reset();
+    try {
+        m_audio.Reset();
+        m_video.Reset();
+        const Property& format = preset->GetFormat();
+        if (m_debugMode)
+            m_ui->initialData->setPlainText(QString::fromStdString(Serialized(preset->GetData())));
+
+        m_editPreset = Conf::Preset::Create(preset->GetData());
+        m_editPreset->SetName(m_presetStorage ? m_presetStorage->UserPresetName(preset) : preset->GetName());
+
+        ResetFormatWidget(format);
+        ResetStreamWidgets(format);
+        UpdateCurrentPreset();
+        setWindowTitle(tr("%1 Settings").arg(QString::fromStdString(preset->GetExtension()).toUpper()));
+    } catch (const Exception& error) {
+        LOG(ERROR) << boost::diagnostic_information(error);
+    }
+}
+
+void PresetDialog::ResetFormatWidget(const Property& format)
+{
+    if (m_formatWidget) {
+        if (QWidget* widget = m_formatWidget->GetWidgetPtr())
+            m_ui->formatLayout->removeWidget(widget);
+        m_formatWidget.reset();
+    }
+
+    boost::intrusive_ptr<IUiHelperFormat> helper;
+    Conf::DataHelperPtr dataHelper;
+    try {
+        const std::string container = format[IFormatFile::TAG_CONTAINER].GetString();
+        helper = CreateUiHelperFormat(container, MESSAGE_DOMAIN);
+        if (helper)
+            dataHelper = CreateDataHelperAuto(IPreset::KEY_FORMAT, container);
+        if (dataHelper)
+            dataHelper->GetConstraints(m_formatConstraints);
+    } catch (const Exception&) {
+        // A container without settings widget.
+        return;
+    }
+    if (!helper || !dataHelper || !helper->HasSettings())
+        return;
+
+    m_formatWidget = helper->GetSettingsFormatWidget();
+    QWidget* widget = m_formatWidget ? m_formatWidget->GetWidgetPtr() : nullptr;
+    if (!widget)
+        return;
+    m_formatWidget->SetConstraints(m_formatConstraints);
+    m_formatWidget->AddNotificationSink(this);
+    m_formatWidget->AddFormatNotificationSink(this);
+    m_formatWidget->SetData(format);
+    m_ui->formatLayout->addWidget(widget);
+    FollowAdvancedToggle(m_ui->advancedButton, widget);
+}
+
+/// Shows a tab for each stream type that the container takes and the preset has, and hands each Stream
+/// the preset's first node of its type.
+void PresetDialog::ResetStreamWidgets(const Property& format)
+{
+    QTabWidget* tabs = m_ui->mediaDataWidget;
+    const int previousTab = tabs->currentIndex();
+    tabs->clear();
+
+    const std::string container = format[IFormatFile::TAG_CONTAINER].GetString();
+    if (container == IFormatFile::FORMAT_DVD) {
+        // The format widget edits the streams itself.
+        tabs->hide();
+        return;
+    }
+    tabs->show();
+    const Conf::DataHelperPtr helper = CreateDataHelperAuto(IPreset::KEY_FORMAT, container);
+    if (!helper)
+        return;
+    helper->GetConstraints(m_formatConstraints);
+
+    const Conf::ConsumerPtr allowedCodecs = Conf::FakeConstraintConsumer::Create();
+    std::vector<const Property*> nodes;
+    for (TabsData& tab : m_tabs) {
+        const bool isVideo = tab.page == m_ui->videoTab;
+        const std::string& type = isVideo ? IPreset::STREAM_TYPE_VIDEO : IPreset::STREAM_TYPE_AUDIO;
+        const auto codecs = m_formatConstraints.find(PresetPaths::CodecConstraintKey(type));
+        const Property* node = FirstStreamOfType(format, type);
+        if (codecs == m_formatConstraints.end() || !node)
+            continue;
+
+        codecs->second->Apply(allowedCodecs);
+        tabs->addTab(tab.page, tab.title);
+        tab.stream = isVideo ? &m_video : &m_audio;
+        tab.stream->SetDataHelperFormat(helper);
+        nodes.push_back(node);
+    }
+    if (previousTab != -1 && previousTab < tabs->count())
+        tabs->setCurrentIndex(previousTab);
+
+    CustomizeTabs(allowedCodecs->GetValue());
+    for (const Property* node : nodes)
+        InitStreamUI(*node);
+}
+
+/// A lone tab whose container takes a single codec is named after it, and needs no chooser.
+void PresetDialog::CustomizeTabs(const Property& codecs)
+{
+    for (const TabsData& tab : m_tabs) {
+        if (tab.codecWidget)
+            tab.codecWidget->show();
+    }
+    m_ui->line_2->show();
+    m_ui->line_4->show();
+
+    QTabWidget* tabs = m_ui->mediaDataWidget;
+    if (tabs->count() != 1)
+        return;
+    const auto lone =
+        std::find_if(m_tabs.begin(), m_tabs.end(), [tabs](const TabsData& tab) { return tab.page == tabs->widget(0); });
+
+    std::vector<std::string> ids;
+    for (const Property& codec : codecs) {
+        const std::string id = Core::PropertyValueToString(codec);
+        if (id != Conf::IFormatCodec::CODEC_ID_AUTO)
+            ids.push_back(id);
+    }
+    if (lone == m_tabs.end() || ids.size() != 1)
+        return;
+
+    tabs->setTabText(0,
+                     QString::fromStdString(Core::GetLocalizationManagerForDomain(MESSAGE_DOMAIN).Translate(ids[0])));
+    if (lone->codecWidget) {
+        lone->codecWidget->hide();
+        m_ui->line_2->hide();
+        m_ui->line_4->hide();
+    }
+}
+
+void PresetDialog::InitStreamUI(const Property& stream)
+{
+    const auto type = stream.FindChild(IPreset::KEY_TYPE_ID);
+    const std::string typeId = type != stream.end() ? Core::PropertyValueToString(*type) : std::string();
+    if (typeId == IPreset::STREAM_TYPE_AUDIO)
+        m_audio.ResetUI(stream);
+    else if (typeId == IPreset::STREAM_TYPE_VIDEO)
+        m_video.ResetUI(stream);
+    else
+        LOG(INFO) << "Unknown stream type.";
+    UpdateAdvancedButton();
+}
+
+void PresetDialog::UpdateAdvancedButton()
+{
+    bool exists = false;
+    if (m_formatWidget && m_formatWidget->GetWidgetPtr() && HasAdvancedSettings(m_formatWidget->GetWidgetPtr())) {
+        exists = true;
+    } else if (QWidget* page = m_ui->mediaDataWidget->currentWidget()) {
+        for (const TabsData& tab : m_tabs) {
+            if (tab.page == page && tab.stream)
+                exists = tab.stream->AdvancedSettingsExists();
+        }
+    }
+    m_ui->advancedButton->setVisible(exists);
+}
+
+/// Makes the dialog as high as its content once the widgets just added or hidden have been laid out:
+/// a widget that joins a shown layout is shown only from the event loop.
+void PresetDialog::FitHeight()
+{
+    if (std::exchange(m_fitPending, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fitPending = false;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            adjustSize();
+        },
+        Qt::QueuedConnection);
+}
+
+void PresetDialog::onCancelButtonClicked()
+{
+    m_resultPreset = m_initialPreset;
+    reject();
+}
+
+void PresetDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        onOkButtonClicked();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        onCancelButtonClicked();
+        event->accept();
+        return;
+    case Qt::Key_C:
+        if (event->modifiers().testFlag(Qt::ControlModifier)) {
+            CopyPresetNameToClipboard();
+            event->accept();
+        }
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void PresetDialog::CopyPresetNameToClipboard()
+{
+    QGuiApplication::clipboard()->setText(m_ui->presetBox->currentText(), QClipboard::Clipboard);
+}
+
+void PresetDialog::onPresetCustomMenuRequested(const QPoint& point)
+{
+    QMenu menu;
+    menu.addAction(tr("Copy preset name"));
+    if (menu.exec(m_ui->presetBox->mapToGlobal(point)))
+        CopyPresetNameToClipboard();
+}
+
+void PresetDialog::onAdvancedButtonToggled(bool state)
+{
+    m_settings->SetBool(Settings::showAdvancedSettings, state);
+    ShowAdvancedText();
+    FitHeight();
+}
+
+void PresetDialog::ShowAdvancedText()
+{
+    m_ui->advancedButton->setText(m_ui->advancedButton->isChecked() ? tr("Hide Advanced") : tr("Show Advanced"));
+}
+
+void PresetDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_ui->retranslateUi(this);
+    ShowAdvancedText();
+    RePolishWidgets();
+}
+
+void PresetDialog::RePolishWidgets() const
+{
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        style()->unpolish(widget);
+        style()->polish(widget);
+    }
+}
+
+void PresetDialog::showEvent(QShowEvent* event)
+{
+    RePolishWidgets();
+    QWidget::showEvent(event); // NOLINT(bugprone-parent-virtual-call): not placed over the parent
+    FitHeight();
+}
+
+} // namespace Zelnor::Gui

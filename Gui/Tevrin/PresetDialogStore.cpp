@@ -1,0 +1,179 @@
+// Keeping, saving and deleting presets. What the storage refuses changes nothing in the dialog.
+
+#include "PresetDialog.h"
+
+#include "Logging.h"
+#include "PresetNameDialog.h"
+#include "ui_PresetDialog.h"
+
+#include <App/AlertBox.h>
+
+namespace Zelnor::Gui {
+
+using Conf::IPreset;
+
+namespace {
+
+/// The name and the tags of a preset, to be put back when storing it fails.
+class PresetLabels
+{
+public:
+    explicit PresetLabels(const Conf::EditablePresetPtr& preset)
+        : m_preset(preset)
+        , m_name(preset->GetName())
+    {
+        preset->GetTags(m_tags);
+    }
+
+    void Restore() const
+    {
+        std::list<std::string> tags;
+        m_preset->GetTags(tags);
+        for (const std::string& tag : tags)
+            m_preset->RemoveTag(tag);
+        for (const std::string& tag : m_tags)
+            m_preset->AddTag(tag);
+        m_preset->SetName(m_name);
+    }
+
+private:
+    Conf::EditablePresetPtr m_preset;
+    std::string m_name;
+    std::list<std::string> m_tags;
+};
+
+} // namespace
+
+Conf::PresetList PresetDialog::GetUserPresets() const
+{
+    Conf::PresetList userPresets;
+    std::copy_if(m_presets.begin(), m_presets.end(), std::back_inserter(userPresets),
+                 [](const Conf::PresetPtr& preset) { return preset->HasTag(IPreset::KEY_USER_PRESET); });
+    return userPresets;
+}
+
+void PresetDialog::SetTagList(const std::list<std::string>& tags)
+{
+    m_tagList = tags;
+}
+
+void PresetDialog::ApplyTags()
+{
+    if (!m_tagList.empty()) {
+        std::list<std::string> tags;
+        m_editPreset->GetTags(tags);
+        for (const std::string& tag : tags)
+            m_editPreset->RemoveTag(tag);
+        for (const std::string& tag : m_tagList)
+            m_editPreset->AddTag(tag);
+        m_editPreset->AddTag(IPreset::KEY_USER_PRESET);
+    }
+    m_editPreset->RemoveTag(IPreset::KEY_DEFAULT_PRESET);
+}
+
+int PresetDialog::SelectedIndex() const
+{
+    const int index = m_ui->presetBox->currentData().toInt();
+    const bool isValid = m_ui->presetBox->currentIndex() >= 0 && index < static_cast<int>(m_presets.size());
+    return isValid ? index : -1;
+}
+
+void PresetDialog::RequireStorage() const
+{
+    if (!m_presetStorage)
+        BOOST_THROW_EXCEPTION(Exception() << TagDescription("m_presetStorage is NULL") << TagCallStack(GetCallStack()));
+}
+
+/// Runs one request to the storage. A refusal is logged and shown to the user.
+template <class Action>
+bool PresetDialog::AskStorage(Action&& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const Exception& error) {
+        LOG(ERROR) << boost::diagnostic_information(error);
+        App::AlertBox::Exec(App::AlertBox::Level::Warning, QString(), QString::fromUtf8(error.what()),
+                            QMessageBox::NoButton, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        return false;
+    }
+}
+
+void PresetDialog::onOkButtonClicked()
+{
+    if (!m_audio.IsAcceptable() || !m_video.IsAcceptable())
+        return;
+    const int index = SelectedIndex();
+    if (index < 0 || !m_editPreset) {
+        accept();
+        return;
+    }
+
+    ApplyTags();
+    if (!m_modified) {
+        m_resultPreset = m_presets[index];
+        accept();
+        return;
+    }
+
+    const PresetLabels before(m_editPreset);
+    m_editPreset->AddTag(IPreset::KEY_USER_PRESET);
+    m_editPreset->SetName(tr("Custom *").toStdString());
+    RequireStorage();
+    if (!AskStorage([this] { m_presetStorage->SetPreset(m_editPreset); })) {
+        before.Restore();
+        return;
+    }
+    m_resultPreset = m_editPreset;
+    // Should the dialog run again, its edits go to a copy of its own.
+    m_editPreset = Conf::Preset::Create(m_resultPreset->GetData());
+    accept();
+}
+
+void PresetDialog::onSaveAsButtonClicked()
+{
+    if (SelectedIndex() < 0 || !m_editPreset)
+        return;
+    if (!m_audio.IsAcceptable() || !m_video.IsAcceptable())
+        return;
+
+    const Conf::PresetList presetsBefore = m_presets;
+    const PresetLabels before(m_editPreset);
+    PresetNameDialog names(m_presets, m_editPreset, this);
+    if (names.exec() != QDialog::Accepted)
+        return;
+
+    ApplyTags();
+    RequireStorage();
+    if (!AskStorage([this] { m_presetStorage->SetPreset(m_editPreset); })) {
+        m_presets = presetsBefore;
+        before.Restore();
+        return;
+    }
+    m_resultPreset = m_editPreset;
+    // The stored preset is never edited again: loading it makes a new copy.
+    const std::string id = m_resultPreset->GetId();
+    m_editPreset.reset();
+    FillPresetsComboBox(id);
+}
+
+void PresetDialog::onDeleteButtonClicked()
+{
+    const int index = SelectedIndex();
+    if (index < 0)
+        return;
+
+    m_ui->deleteButton->setEnabled(false);
+    RequireStorage();
+    if (!AskStorage([this, index] { m_presetStorage->DeletePreset(m_presets[index]); })) {
+        m_ui->deleteButton->setEnabled(m_currentIsUserPreset);
+        return;
+    }
+    m_presets.erase(m_presets.begin() + index);
+    if (m_editPreset)
+        m_resultPreset = m_editPreset;
+    m_editPreset.reset();
+    FillPresetsComboBox(std::string());
+}
+
+} // namespace Zelnor::Gui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <Core/Localization.h>
+#include <Gui/Tevrin/ForwardingConsumer.h>
+#include <Gui/Tevrin/SettingsWidget.h>
+
+#include <deque>
+#include <memory>
+
+class Ui_SettingsWidgetVideoResample;
+
+namespace Zelnor::Gui {
+
+/// The settings of the frame-rate filter: one list of output frame rates, offered by the constraints and
+/// sorted by rate, in which the host's mark for the input's own rate reads "Same as input".
+class TEVRIN_EXPORT SettingsWidgetVideoResample : public SettingsWidget<>
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsWidgetVideoResample(const std::string& localizationDomain, QWidget* parent = nullptr);
+    ~SettingsWidgetVideoResample() override;
+
+protected:
+    void Retranslate() override;
+
+private slots:
+    void onFrameRateBoxCurrentIndexChanged(int /*index*/);
+
+private:
+    std::unique_ptr<Ui_SettingsWidgetVideoResample> m_ui;
+    Core::LocalizationHandle m_localization;
+};
+
+/// The offered rates in ascending order; the mark of the input's rate is relabelled "Same as input".
+TEVRIN_EXPORT std::deque<NamedValue> FilterFrameRateCommit(const std::deque<NamedValue>& values, int& selected);
+/// The value unchanged: the mark reaches the tree as the host's own rational.
+TEVRIN_EXPORT Core::Property FilterFrameRateGetValue(const Core::Property& value);
+/// Orders two offered rates by value, exactly.
+TEVRIN_EXPORT bool ConstraintValuesCompareRatio(const NamedValue& a, const NamedValue& b);
+
+} // namespace Zelnor::Gui
