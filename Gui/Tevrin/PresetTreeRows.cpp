@@ -465,7 +465,9 @@ PresetTreeWidget::RowTexts PresetTreeWidget::ShownTexts(const QFontMetrics& metr
             return *known;
     }
 
-    const QString shownTitle = ElidedText(metrics, title, width);
+    // A title is its preset's own, and the texts above serve its rows of one width; descriptions repeat
+    // from preset to preset.
+    const QString shownTitle = metrics.elidedText(title, Qt::ElideRight, width);
     const QString shownDescription = ElidedText(metrics, description, width);
 
     // Names are text, never markup or patterns: each goes in escaped, and every template is filled in
