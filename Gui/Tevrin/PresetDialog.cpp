@@ -2,7 +2,7 @@
 
 #include "CodecSelectionDialog.h"
 #include "Logging.h"
-#include "PresetDialogPaths.h"
+#include "PresetDialogCommon.h"
 #include "PropertyUtils.h"
 #include "Settings.h"
 #include "Tevrin.h"
@@ -26,21 +26,6 @@ using Conf::IPreset;
 using Core::Property;
 
 namespace {
-
-bool HasAdvancedSettings(const QWidget* widget)
-{
-    const QVariant flag = widget->property(ISettingsWidget::HAS_ADVANCED_SETTINGS);
-    return flag.isValid() && flag.toBool();
-}
-
-/// Shows the widget's advanced settings as the toggle stands, and from then on as the user clicks it.
-void FollowAdvancedToggle(QToolButton* toggle, QWidget* widget)
-{
-    if (!HasAdvancedSettings(widget))
-        return;
-    QMetaObject::invokeMethod(widget, "showAdvancedSettings", Q_ARG(bool, toggle->isChecked()));
-    QObject::connect(toggle, SIGNAL(clicked(bool)), widget, SLOT(showAdvancedSettings(bool)));
-}
 
 /// The first stream node of that type, or null.
 const Property* FirstStreamOfType(const Property& format, const std::string& type)
@@ -139,8 +124,10 @@ void PresetDialog::FillPresetsComboBox(const std::string& presetId)
 
 void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
 {
+    if (index < 0)
+        return;
     const int i = m_ui->presetBox->itemData(index).toInt();
-    if (index < 0 || i < 0 || i >= static_cast<int>(m_presets.size()))
+    if (i < 0 || i >= static_cast<int>(m_presets.size()))
         return;
 
     const Conf::PresetPtr preset = m_presets[i];

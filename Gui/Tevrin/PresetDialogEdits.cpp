@@ -5,7 +5,7 @@
 #include "PresetDialog.h"
 
 #include "Logging.h"
-#include "PresetDialogPaths.h"
+#include "PresetDialogCommon.h"
 #include "PropertyUtils.h"
 #include "ui_PresetDialog.h"
 
@@ -23,8 +23,12 @@ void PresetDialog::Stream::OnSettingChanged(const std::string& fullPath)
 {
     if (!m_notificationsEnabled)
         return;
-    Paths handled;
-    React(fullPath, handled);
+    try {
+        Paths handled;
+        React(fullPath, handled);
+    } catch (const Exception& error) {
+        LOG(ERROR) << boost::diagnostic_information(error);
+    }
     m_owner->OnSettingChanged(fullPath);
 }
 
@@ -97,7 +101,11 @@ void PresetDialog::OnSettingChanged(const std::string& fullPath)
         UpdateAdvancedButton();
         FitHeight();
     }
-    UpdateCurrentPreset();
+    try {
+        UpdateCurrentPreset();
+    } catch (const Exception& error) {
+        LOG(ERROR) << boost::diagnostic_information(error);
+    }
 }
 
 /// Writes what the format widget and the two Streams show into the editable copy. Streams are matched by

@@ -5,7 +5,7 @@
 
 #include "ConstraintMerger.h"
 #include "Logging.h"
-#include "PresetDialogPaths.h"
+#include "PresetDialogCommon.h"
 
 #include <App/AlertBox.h>
 #include <Core/Localization.h>

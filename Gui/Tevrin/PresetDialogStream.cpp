@@ -1,7 +1,7 @@
 #include "PresetDialog.h"
 
 #include "Logging.h"
-#include "PresetDialogPaths.h"
+#include "PresetDialogCommon.h"
 #include "Tevrin.h"
 #include "ui_PresetDialog.h"
 
@@ -41,12 +41,6 @@ std::vector<FilterRow> FilterRows(const std::string& type, const Ui_PresetDialog
                 {ui.audioResampleLayout, Proc::IFilterResample::CLASS_ID}};
     }
     return {};
-}
-
-bool HasAdvancedSettings(const QWidget* widget)
-{
-    const QVariant flag = widget->property(ISettingsWidget::HAS_ADVANCED_SETTINGS);
-    return flag.isValid() && flag.toBool();
 }
 
 } // namespace
@@ -168,11 +162,7 @@ void PresetDialog::Stream::InstallFilter(QLayout* layout, Filter filter)
     layout->addWidget(widget);
     if (line)
         line->show();
-
-    if (m_advancedButton && HasAdvancedSettings(widget)) {
-        QMetaObject::invokeMethod(widget, "showAdvancedSettings", Q_ARG(bool, m_advancedButton->isChecked()));
-        QObject::connect(m_advancedButton, SIGNAL(clicked(bool)), widget, SLOT(showAdvancedSettings(bool)));
-    }
+    FollowAdvancedToggle(m_advancedButton, widget);
 }
 
 void PresetDialog::Stream::ResetFilterData(Filter* filter, const Property& data)

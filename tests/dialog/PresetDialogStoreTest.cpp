@@ -33,7 +33,7 @@ void TickPspMode(QWidget& dialog)
         QTest::mouseClick(toggle, Qt::LeftButton);
     auto* psp = Find<QCheckBox>(&dialog, "pspMode");
     ASSERT_FALSE(psp->isChecked());
-    QTest::mouseClick(psp, Qt::LeftButton);
+    QTest::mouseClick(psp, Qt::LeftButton, {}, QPoint(5, psp->height() / 2));
     ASSERT_TRUE(psp->isChecked());
 }
 

@@ -216,6 +216,31 @@ TEST_F(PresetDialogLoading, CopiesThePresetNameByKeyOrMenu)
     EXPECT_EQ(clipboard->text(), name);
 }
 
+TEST_F(PresetDialogLoading, ReturnAndEnterKeepEscapeCancelsWhateverTheModifiers)
+{
+    const Conf::PresetPtr initial = storage->GetPreset("mp4-720p");
+    const std::vector<std::tuple<Qt::Key, Qt::KeyboardModifiers, int>> keys{
+        {Qt::Key_Return, Qt::NoModifier, QDialog::Accepted},
+        {Qt::Key_Return, Qt::ShiftModifier, QDialog::Accepted},
+        {Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted},
+        {Qt::Key_Escape, Qt::ControlModifier, QDialog::Rejected},
+    };
+    for (const auto& [key, modifiers, result] : keys) {
+        const auto dialog = Open(initial);
+        Show(*dialog);
+        dialog->setResult(-1);
+        QTest::keyClick(dialog.get(), key, modifiers);
+        EXPECT_EQ(dialog->result(), result) << key;
+        // Unedited, OK keeps the chosen preset itself, and Escape returns to the initial one.
+        EXPECT_EQ(dialog->GetConvertationPreset(), initial);
+    }
+
+    const auto dialog = Open(initial);
+    EXPECT_EQ(Find<QDialogButtonBox>(dialog.get())->button(QDialogButtonBox::Ok)->property("SubStyle"), "Ok");
+    EXPECT_EQ(Find<QDialogButtonBox>(dialog.get())->button(QDialogButtonBox::Cancel)->property("SubStyle"), "Cancel");
+    EXPECT_EQ(PresetBox(*dialog)->property("presetBox"), true);
+}
+
 TEST_F(PresetDialogLoading, CancelAndTheCloseControlEndDifferently)
 {
     const Conf::PresetPtr initial = BuiltIn("mp3-320");

@@ -8,6 +8,8 @@
 #include <Gui/Tevrin/ConstraintMerger.h>
 #include <Gui/Tevrin/EffectGuiCaptions.h>
 #include <Gui/Tevrin/EffectSetupWidget.h>
+#include <Gui/Tevrin/PresetDialog.h>
+#include <Gui/Tevrin/PresetTreeWidget.h>
 #include <Gui/Tevrin/PropertyCheckBox.h>
 #include <Gui/Tevrin/PropertyComboBox.h>
 #include <Gui/Tevrin/PropertyEditBox.h>
@@ -20,6 +22,7 @@
 #include <Gui/Tevrin/Tevrin.h>
 #include <Gui/Tevrin/WidgetGenerator.h>
 #include <Proc/Filters.h>
+#include <StandIn/Storage.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +33,9 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -64,6 +69,37 @@ int main(int argc, char** argv)
         Expect(false, "an unknown format is refused");
     } catch (const Conf::HelperException&) {
     }
+
+    // The browser, bound to the storage, and its pick.
+    const ClientAPI::PresetStoragePtr storage = StandIn::OpenPresetStorage(dataFolder.path());
+    Gui::PresetTreeWidget browser;
+    browser.setProperty("presetNestedSpacing", 30);
+    browser.Initialize(storage);
+    browser.ShowFormats();
+    Expect(browser.GetCurrentDisplayMode() == Gui::PresetTreeWidget::DisplayMode::Formats, "the Formats tab");
+    browser.ExpandGroup("format_mp4");
+    browser.ShowDevices();
+    browser.ShowImages();
+    browser.ShowSearch();
+    browser.ShowLastUsed();
+    std::string picked;
+    QObject::connect(&browser, qOverload<std::string>(&Gui::PresetTreeWidget::PresetSelected),
+                     [&picked](const std::string& id) { picked = id; });
+    browser.AddPresetToLastUsedHistory(storage->GetPresets().back()->GetId());
+    browser.Redraw();
+    browser.RemoveTabItem(QStringLiteral("imagesTab"));
+    browser.setVisible(false);
+    const auto& lastUsed = browser.GetPresetsSortedList();
+    Expect(std::any_of(lastUsed.begin(), lastUsed.end(),
+                       [&](const Conf::PresetPtr& preset) { return preset == storage->GetPresets().back(); }),
+           "the last used preset is in its tab");
+
+    // The dialog, cancelled: it gives back the preset that it started from.
+    Gui::PresetDialog dialog(storage, storage->GetPresets(), storage->GetPresets().front(), false, nullptr);
+    dialog.SetTagList({"format_mp4"});
+    QTimer::singleShot(0, &dialog, &QDialog::reject);
+    dialog.exec();
+    Expect(dialog.GetUserPresets().empty(), "no user presets yet");
 
     // The effect panels: the captions panel inside the set-up frame.
     Gui::EffectSetupWidget frame(nullptr);

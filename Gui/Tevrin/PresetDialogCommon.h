@@ -2,6 +2,10 @@
 
 #include <Conf/IFormatCodec.h>
 #include <Conf/IPreset.h>
+#include <Gui/ISettingsWidget.h>
+
+#include <QAbstractButton>
+#include <QVariant>
 
 /// The localization domain of everything that the preset dialog translates through the host or hands to
 /// the settings-widget factories.
@@ -51,6 +55,22 @@ inline std::pair<std::string, std::string> SplitPath(const std::string& path)
 } // namespace Zelnor::Gui::PresetPaths
 
 namespace Zelnor::Gui {
+
+inline bool HasAdvancedSettings(const QWidget* widget)
+{
+    const QVariant flag = widget->property(ISettingsWidget::HAS_ADVANCED_SETTINGS);
+    return flag.isValid() && flag.toBool();
+}
+
+/// A settings widget with advanced settings shows them as the toggle stands, and from then on as the user
+/// clicks it.
+inline void FollowAdvancedToggle(QAbstractButton* toggle, QWidget* widget)
+{
+    if (!toggle || !HasAdvancedSettings(widget))
+        return;
+    QMetaObject::invokeMethod(widget, "showAdvancedSettings", Q_ARG(bool, toggle->isChecked()));
+    QObject::connect(toggle, SIGNAL(clicked(bool)), widget, SLOT(showAdvancedSettings(bool)));
+}
 
 /// The codec identifier of a filter node; empty when it has none.
 inline std::string TypeId(const Core::Property& filter)
