@@ -123,6 +123,19 @@ void ClickCentre(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
+/// Picks an entry of the box's list with the arrow keys, as a user would; an entry that cannot be taken
+/// leaves the list open, and the user closes it.
+void PickInPopup(QComboBox* box, int row)
+{
+    box->showPopup();
+    QTest::keyClick(box->view(), Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    if (box->view()->isVisible())
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+}
+
 /// Every row of a tree, top-level rows first in order, each followed by its children.
 QList<QTreeWidgetItem*> Rows(const QTreeWidget* tree)
 {
@@ -252,9 +265,9 @@ void RandomUser::Run(int actions)
         const int dice = Random(100);
         // A user's click on a window makes it the active one, whose edits then lose the focus as they should.
         QWidget* window = dice >= 86 && dice < 92 ? static_cast<QWidget*>(m_browser.get()) : m_dialog.get();
-        if (window->isVisible() && !window->isActiveWindow()) {
+        if (window->isVisible() && QApplication::activeWindow() != window) {
             window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
+            if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
                 Fail("the window does not become active");
         }
         std::string action;
@@ -307,11 +320,7 @@ RandomUser::Allowed RandomUser::PickPreset()
     m_actions.back() += " #" + std::to_string(target) + " " + box->itemText(target).toStdString();
     const int before = box->currentIndex();
     if (Chance(50)) {
-        box->showPopup();
-        QTest::keyClick(box->view(), Qt::Key_Home);
-        for (int row = 0; row < target; ++row)
-            QTest::keyClick(box->view(), Qt::Key_Down);
-        QTest::keyClick(box->view(), Qt::Key_Return);
+        PickInPopup(box, target);
     } else {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Home);
@@ -357,11 +366,7 @@ RandomUser::Allowed RandomUser::EditControl()
             return {};
         const int target = Random(box->count());
         m_actions.back() += " -> " + box->itemText(target).toStdString();
-        box->showPopup();
-        QTest::keyClick(box->view(), Qt::Key_Home);
-        for (int row = 0; row < target; ++row)
-            QTest::keyClick(box->view(), Qt::Key_Down);
-        QTest::keyClick(box->view(), Qt::Key_Return);
+        PickInPopup(box, target);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         Allowed allowed = TypeInto(edit);
         if (Chance(10) && edit->isVisible()) {

@@ -14,9 +14,8 @@
 namespace Zelnor::Test {
 namespace {
 
-/// The seeds that the tests run without a setting; seeds 1 and 5 meet sizes that the resize widget stores
-/// outside its range.
-const std::vector<unsigned> FIXED_SEEDS = {2, 3, 4, 6};
+/// The seeds that the tests run without a setting.
+const std::vector<unsigned> FIXED_SEEDS = {1, 2, 3, 4};
 constexpr int FIXED_ACTIONS = 120;
 
 int Actions()
