@@ -47,8 +47,8 @@ enum PresetItemRole {
 };
 
 /// Whether \a tag names a group of format presets, or of device presets; letter case counts.
-TEVRIN_EXPORT bool IsFormatGroup(std::string tag);
-TEVRIN_EXPORT bool IsDeviceGroup(std::string tag);
+bool IsFormatGroup(std::string tag);
+bool IsDeviceGroup(std::string tag);
 
 /// The preset browser: the presets of a storage in five tabs (Last Used, Devices, Formats, Images and
 /// Search), with a search field below them.
