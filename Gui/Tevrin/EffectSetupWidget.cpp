@@ -13,7 +13,7 @@ constexpr int ANIMATION_MSECS = 150;
 } // namespace
 
 EffectSetupWidget::EffectSetupWidget(QWidget* parent)
-    : QWidget(parent)
+    : CountedWidget(parent)
     , m_ui(std::make_unique<Ui_EffectSetupWidget>())
 {
     m_ui->setupUi(this);
@@ -110,19 +110,24 @@ void EffectSetupWidget::animationFinished()
     m_animation.release()->deleteLater();
 }
 
+void EffectSetupWidget::ForgetSinks()
+{
+    m_sinks.Clear();
+}
+
 void EffectSetupWidget::NotifyReset()
 {
-    m_sinks.Call(&IEffectPanelSink::OnReset);
+    CallOut([this] { m_sinks.Call(&IEffectPanelSink::OnReset); });
 }
 
 void EffectSetupWidget::NotifyCancel()
 {
-    m_sinks.Call(&IEffectPanelSink::OnCancel);
+    CallOut([this] { m_sinks.Call(&IEffectPanelSink::OnCancel); });
 }
 
 void EffectSetupWidget::NotifyApply()
 {
-    m_sinks.Call(&IEffectPanelSink::OnApply);
+    CallOut([this] { m_sinks.Call(&IEffectPanelSink::OnApply); });
 }
 
 } // namespace Zelnor::Gui

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <Core/RefCounted.h>
 #include <Gui/IEffectPanel.h>
+#include <Gui/Tevrin/CountedWidget.h>
 #include <Gui/Tevrin/SinkSet.h>
 #include <Gui/Tevrin/TevrinExport.h>
-
-#include <QWidget>
 
 #include <memory>
 
@@ -19,7 +17,9 @@ namespace Zelnor::Gui {
 ///
 /// show() and hide() expand or collapse the frame, animating its minimum height between 0 and 200 pixels in
 /// 150 ms; a call while an animation runs changes nothing. show() on an expanded frame collapses it.
-class TEVRIN_EXPORT EffectSetupWidget : public QWidget, public RefCounted<IEffectPanel>
+///
+/// Held by references, it outlives its Qt parent until the last one goes; a sink may release it.
+class TEVRIN_EXPORT EffectSetupWidget : public CountedWidget<QWidget, IEffectPanel>
 {
     Q_OBJECT
 
@@ -47,6 +47,7 @@ private slots:
     void NotifyApply();
 
 private:
+    void ForgetSinks() override;
     void TakeOutEffectWidget();
 
     std::unique_ptr<Ui_EffectSetupWidget> m_ui;

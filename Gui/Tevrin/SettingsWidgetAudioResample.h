@@ -39,12 +39,12 @@ private:
 };
 
 /// The offered rates in ascending order; the input's own rate, -1, comes first.
-TEVRIN_EXPORT std::deque<NamedValue> FilterSampleRateCommit(const std::deque<NamedValue>& values, int& selected);
+std::deque<NamedValue> FilterSampleRateCommit(const std::deque<NamedValue>& values, int& selected);
 /// The offered layouts in their order; the one that keeps the input's channels reads "Same as input".
-TEVRIN_EXPORT std::deque<NamedValue> FilterChannelLayoutCommit(const std::deque<NamedValue>& values, int& selected);
+std::deque<NamedValue> FilterChannelLayoutCommit(const std::deque<NamedValue>& values, int& selected);
 /// The value unchanged: a relabelled layout still stores its own name.
-TEVRIN_EXPORT Core::Property FilterChannelLayoutGetValue(const Core::Property& value);
+Core::Property FilterChannelLayoutGetValue(const Core::Property& value);
 /// Orders two offered 64-bit integers by value.
-TEVRIN_EXPORT bool ConstraintValuesCompareInt64(const NamedValue& a, const NamedValue& b);
+bool ConstraintValuesCompareInt64(const NamedValue& a, const NamedValue& b);
 
 } // namespace Zelnor::Gui

@@ -6,7 +6,6 @@
 
 #include <Conf/IFormatCodec.h>
 #include <Conf/IFormatCodecVideo.h>
-#include <Conf/IPreset.h>
 
 namespace Zelnor::Gui {
 
@@ -14,18 +13,14 @@ using Conf::IFormatCodec;
 using Conf::IFormatCodecVideo;
 
 SettingsWidgetVideoCodecX264::SettingsWidgetVideoCodecX264(const std::string& localizationDomain, QWidget* parent)
-    : SettingsWidget(Conf::IPreset::KEY_FILTER_VIDEO_CODEC, parent)
+    : AdvancedCodecWidget(localizationDomain, parent)
     , m_ui(std::make_unique<Ui_SettingsWidgetVideoCodecX264>())
-    , m_bitrateWidget(false, localizationDomain, this)
-    , m_localization(Core::GetLocalizationManagerForDomain(localizationDomain))
 {
     m_ui->setupUi(this);
-    setProperty(HAS_ADVANCED_SETTINGS, true);
-    m_ui->baseLayout->insertWidget(0, &m_bitrateWidget);
+    m_ui->baseLayout->insertWidget(0, &BitrateBlock());
+    SetAdvancedPart(m_ui->testFrame);
 
-    m_bitrateWidget.Bind(this, *this, *this,
-                         {IFormatCodec::TAG_BITRATE_MODE, IFormatCodec::TAG_BITRATE, IFormatCodec::TAG_QUALITY});
-    const std::string& domain = m_localization.domain;
+    const std::string& domain = LocalizationDomain();
     RegisterControl(CodecOptionPath(IFormatCodec::TAG_PROFILE), PropertyComboBox::Create(m_ui->profileBox, domain));
     RegisterControl(CodecOptionPath(IFormatCodec::TAG_PRESET), PropertyComboBox::Create(m_ui->qualityBox, domain));
     RegisterControl(CodecOptionPath(IFormatCodecVideo::TAG_X264_TUNE), PropertyComboBox::Create(m_ui->tuneBox, domain));
@@ -37,29 +32,14 @@ SettingsWidgetVideoCodecX264::~SettingsWidgetVideoCodecX264() = default;
 
 void SettingsWidgetVideoCodecX264::showAdvancedSettings(bool show)
 {
-    m_ui->testFrame->setVisible(show);
+    AdvancedCodecWidget::showAdvancedSettings(show);
     m_ui->encodingPassesWidget->setVisible(show);
-    m_bitrateWidget.setCompact(show);
+    BitrateBlock().setCompact(show);
 }
 
 void SettingsWidgetVideoCodecX264::Retranslate()
 {
     m_ui->retranslateUi(this);
-}
-
-void SettingsWidgetVideoCodecX264::onBitrateModeChanged()
-{
-    Notify(IFormatCodec::TAG_BITRATE_MODE);
-}
-
-void SettingsWidgetVideoCodecX264::onBitrateValueChanged()
-{
-    Notify(IFormatCodec::TAG_BITRATE);
-}
-
-void SettingsWidgetVideoCodecX264::onQualityChanged()
-{
-    Notify(IFormatCodec::TAG_QUALITY);
 }
 
 void SettingsWidgetVideoCodecX264::onProfileBoxCurrentIndexChanged()

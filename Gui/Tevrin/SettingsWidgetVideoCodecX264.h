@@ -1,7 +1,6 @@
 #pragma once
 
-#include <Gui/Tevrin/BitrateSelectionWidget.h>
-#include <Gui/Tevrin/SettingsWidget.h>
+#include <Gui/Tevrin/AdvancedCodecWidget.h>
 
 #include <memory>
 
@@ -11,7 +10,7 @@ namespace Zelnor::Gui {
 
 /// The settings of the H.264 codec under IPreset::KEY_FILTER_VIDEO_CODEC: the bitrate block, and as
 /// advanced settings the encoding type beside it and the profile, preset and tune below it.
-class TEVRIN_EXPORT SettingsWidgetVideoCodecX264 : public SettingsWidget<>
+class TEVRIN_EXPORT SettingsWidgetVideoCodecX264 : public AdvancedCodecWidget
 {
     Q_OBJECT
 
@@ -19,14 +18,10 @@ public:
     explicit SettingsWidgetVideoCodecX264(const std::string& localizationDomain, QWidget* parent = nullptr);
     ~SettingsWidgetVideoCodecX264() override;
 
-public slots:
-    /// Shows or hides the advanced settings; the bitrate block is compact while they are shown.
-    void showAdvancedSettings(bool show);
+    /// The bitrate block is compact while the advanced settings are shown.
+    void showAdvancedSettings(bool show) override;
 
 private slots:
-    void onBitrateModeChanged();
-    void onBitrateValueChanged();
-    void onQualityChanged();
     void onProfileBoxCurrentIndexChanged();
     void onPresetBoxCurrentIndexChanged();
     void onTuneBoxCurrentIndexChanged();
@@ -36,8 +31,6 @@ private:
     void Retranslate() override;
 
     std::unique_ptr<Ui_SettingsWidgetVideoCodecX264> m_ui;
-    BitrateSelectionWidget m_bitrateWidget;
-    Core::LocalizationHandle m_localization;
 };
 
 } // namespace Zelnor::Gui

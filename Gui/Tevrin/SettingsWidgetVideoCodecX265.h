@@ -1,7 +1,6 @@
 #pragma once
 
-#include <Gui/Tevrin/BitrateSelectionWidget.h>
-#include <Gui/Tevrin/SettingsWidget.h>
+#include <Gui/Tevrin/AdvancedCodecWidget.h>
 
 #include <memory>
 
@@ -11,7 +10,7 @@ namespace Zelnor::Gui {
 
 /// The settings of the H.265 codec under IPreset::KEY_FILTER_VIDEO_CODEC: the bitrate block, and as
 /// advanced settings the preset and tune below it.
-class TEVRIN_EXPORT SettingsWidgetVideoCodecX265 : public SettingsWidget<>
+class TEVRIN_EXPORT SettingsWidgetVideoCodecX265 : public AdvancedCodecWidget
 {
     Q_OBJECT
 
@@ -19,13 +18,7 @@ public:
     explicit SettingsWidgetVideoCodecX265(const std::string& localizationDomain, QWidget* parent = nullptr);
     ~SettingsWidgetVideoCodecX265() override;
 
-public slots:
-    void showAdvancedSettings(bool show);
-
 private slots:
-    void onBitrateModeChanged();
-    void onBitrateValueChanged();
-    void onQualityChanged();
     void onPresetBoxCurrentIndexChanged();
     void onTuneBoxCurrentIndexChanged();
 
@@ -33,8 +26,6 @@ private:
     void Retranslate() override;
 
     std::unique_ptr<Ui_SettingsWidgetVideoCodecX265> m_ui;
-    BitrateSelectionWidget m_bitrateWidget;
-    Core::LocalizationHandle m_localization;
 };
 
 } // namespace Zelnor::Gui

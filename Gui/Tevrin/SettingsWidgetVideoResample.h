@@ -33,10 +33,10 @@ private:
 };
 
 /// The offered rates in ascending order; the mark of the input's rate is relabelled "Same as input".
-TEVRIN_EXPORT std::deque<NamedValue> FilterFrameRateCommit(const std::deque<NamedValue>& values, int& selected);
+std::deque<NamedValue> FilterFrameRateCommit(const std::deque<NamedValue>& values, int& selected);
 /// The value unchanged: the mark reaches the tree as the host's own rational.
-TEVRIN_EXPORT Core::Property FilterFrameRateGetValue(const Core::Property& value);
+Core::Property FilterFrameRateGetValue(const Core::Property& value);
 /// Orders two offered rates by value, exactly.
-TEVRIN_EXPORT bool ConstraintValuesCompareRatio(const NamedValue& a, const NamedValue& b);
+bool ConstraintValuesCompareRatio(const NamedValue& a, const NamedValue& b);
 
 } // namespace Zelnor::Gui

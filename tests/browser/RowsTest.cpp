@@ -193,11 +193,11 @@ TEST_F(Rows, TakeTheirOwnImageOrTheirGroupsOrTheDefault)
         {"device_fridge", ":/presets/group/device_default.png"},
         {"format_unseen", ":/presets/group/format_default.png"},
         {"Device_tv", ":/presets/group/format_default.png"},
+        {"DEVICE_tv", ":/presets/group/format_default.png"},
+        {"format_", ":/presets/group/format_default.png"},
         {"images_of_no_kind", ":/presets/group/format_default.png"}};
     for (const auto& [tag, image] : groups)
         EXPECT_EQ(ImageOf(browser->PresetGroupIcon(tag)), Image(image)) << tag;
-    EXPECT_FALSE(Gui::IsDeviceGroup("DEVICE_tv"));
-    EXPECT_TRUE(Gui::IsFormatGroup("format_"));
 
     Conf::EditablePresetPtr groupless = CopyOf(plain);
     groupless->RemoveTag("format_avi");

@@ -262,12 +262,18 @@ TEST_F(PresetDialogLoading, EveryTabIsWholeAndTheHeightFollowsTheContent)
             App::Application::Instance().GetSettings()->SetBool(Gui::Settings::showAdvancedSettings, advanced);
             const auto dialog = Open(storage->GetPreset(id));
             Show(*dialog);
+            std::vector<int> heights;
             for (int tab = 0; tab < std::max(1, Tabs(*dialog)->count()); ++tab) {
                 Tabs(*dialog)->setCurrentIndex(tab);
                 const QString name = QString("dialog-%1-%2%3").arg(id).arg(tab).arg(advanced ? "-advanced" : "");
                 ExpectCleanLayout(*dialog, name);
                 EXPECT_EQ(dialog->width(), 560) << name.toStdString();
                 EXPECT_EQ(dialog->height(), dialog->sizeHint().height()) << name.toStdString();
+                heights.push_back(dialog->height());
+            }
+            // The audio tab of a video preset holds less than its video tab, and so does the dialog.
+            if (heights.size() == 2) {
+                EXPECT_LT(heights[1], heights[0]) << id;
             }
         }
     }

@@ -39,7 +39,10 @@ QRect RectIn(const QWidget& window, const QWidget* widget)
 /// The least size at which a control's content is whole.
 QSize NeededSize(const QWidget* control)
 {
-    const QSize hint = control->minimumSizeHint().boundedTo(control->maximumSize());
+    // A maximum size cuts a text just as a layout does.
+    const bool showsText = qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control);
+    const QSize hint =
+        showsText ? control->minimumSizeHint() : control->minimumSizeHint().boundedTo(control->maximumSize());
     const auto* box = qobject_cast<const QComboBox*>(control);
     if (!box)
         return hint;

@@ -126,6 +126,8 @@ TEST(EffectPanels, LayOutCleanlyWhenBuiltInAnotherLanguage)
     const boost::intrusive_ptr<Gui::EffectSetupWidget> frame(new Gui::EffectSetupWidget);
     frame->SetEffectWidget(EffectGuiCaptions::CreateSettingsWidget(frame.get()));
     frame->show();
+    // Measured once the frame has grown to its full height, not half way.
+    QTRY_COMPARE(frame->minimumHeight(), 200);
     frame->resize(frame->sizeHint().expandedTo(frame->size()));
     ExpectCleanLayout(*frame, "EffectSetupWidget-translated");
 }
@@ -228,6 +230,7 @@ TEST_F(SetupFrame, HoldsOneEffectWidgetAtATime)
     const EffectPtr first = EffectGuiCaptions::CreateSettingsWidget(&host);
     QPointer<QWidget> second = EffectGuiCaptions::CreateSettingsWidget(&host)->GetWidgetPtr();
     m_frame->show();
+    QTRY_COMPARE(m_frame->minimumHeight(), 200);
 
     m_frame->SetEffectWidget(first);
     EXPECT_EQ(first->GetWidgetPtr()->parent(), m_frame.get());
@@ -267,6 +270,36 @@ TEST_F(SetupFrame, LeavesAnEffectThatOthersHoldAliveWhenItGoes)
     owner.reset();
     ProcessEvents();
     EXPECT_TRUE(owned.isNull());
+}
+
+TEST(SetupFrameLife, OutlivesItsParentWhileHeldAndMayBeReleasedByASink)
+{
+    struct Releaser : Gui::IEffectPanelSink
+    {
+        void OnReset() override {}
+        void OnApply() override { frame.reset(); }
+        void OnCancel() override {}
+        boost::intrusive_ptr<Gui::EffectSetupWidget> frame;
+    };
+    std::array<Releaser, 2> sinks;
+    {
+        QWidget parent;
+        sinks[0].frame = new Gui::EffectSetupWidget(&parent);
+        sinks[1].frame = sinks[0].frame;
+    }
+    const QPointer<QWidget> frame = sinks[0].frame.get();
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(frame->parent(), nullptr);
+
+    // The sink that is told first lets go of the last reference, and the frame still tells the other.
+    sinks[1].frame.reset();
+    for (Releaser& sink : sinks)
+        sinks[0].frame->RegisterSink(&sink);
+    sinks[0].frame->show();
+    QTest::mouseClick(Find<QPushButton>(frame, "pushButton_Apply"), Qt::LeftButton);
+    EXPECT_FALSE(sinks[0].frame);
+    ProcessEvents();
+    EXPECT_TRUE(frame.isNull());
 }
 
 TEST_F(SetupFrame, KeepsItsTextsInEveryLanguage)

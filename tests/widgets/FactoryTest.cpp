@@ -184,9 +184,37 @@ TEST(FilterHelper, WidgetsHandBackTheDataTheyWereGivenWhateverCameBefore)
             widget->SetData(CreateDataHelperAuto(key, before)->GetDefaultData());
             widget->SetData(helper->GetDefaultData());
             ExpectValuesOf(helper->GetDefaultData(), widget->GetData());
+            {
+                SCOPED_TRACE("the defaults hold the tag of every control");
+                ExpectValuesOf(widget->GetData(), helper->GetDefaultData());
+            }
             before = id;
         }
     }
+}
+
+// A format offers for its streams only codecs that the factory has a helper for.
+TEST(FormatHelper, FormatsOfferOnlyCodecsThatTheFactoryKnows)
+{
+    int offers = 0;
+    for (const std::string& container : StandIn::DataHelperIds(IPreset::KEY_FORMAT)) {
+        Conf::ConstraintMap constraints;
+        CreateDataHelperAuto(IPreset::KEY_FORMAT, container)->GetConstraints(constraints);
+        for (const auto& [path, constraint] : constraints) {
+            for (const std::string& key : {IPreset::KEY_FILTER_AUDIO_CODEC, IPreset::KEY_FILTER_VIDEO_CODEC}) {
+                if (path.find(JoinPath(key, IFormatCodec::TAG_CODEC_ID)) == std::string::npos)
+                    continue;
+                const Conf::ConsumerPtr offered = Conf::FakeConstraintConsumer::Create();
+                constraint->Apply(offered);
+                for (const Property& codec : offered->GetValue()) {
+                    SCOPED_TRACE(container + " offers " + codec.GetString());
+                    EXPECT_NO_THROW(CreateUiHelper(key, codec.GetString(), DOMAIN));
+                    ++offers;
+                }
+            }
+        }
+    }
+    EXPECT_GT(offers, 40);
 }
 
 TEST(FormatHelper, KnowsFourFormatsOfWhichMp4AndDvdHaveSettings)

@@ -1,0 +1,928 @@
+#include "RandomUser.h"
+
+#include <Conf/IFormatCodec.h>
+#include <Conf/IFormatFile.h>
+#include <Conf/IPreset.h>
+#include <Gui/Tevrin/CodecSelectionDialog.h>
+#include <Gui/Tevrin/PresetNameDialog.h>
+#include <Proc/Filters.h>
+
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <sanitizer/common_interface_defs.h>
+
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+
+namespace Zelnor::Test {
+
+using Conf::IFormatFile;
+using Conf::IPreset;
+using Core::Property;
+
+namespace {
+
+/// The longest that one action may take, modal windows included.
+constexpr qint64 ACTION_LIMIT_MS = 30000;
+
+const RandomUser* g_running = nullptr;
+
+/// A sanitizer report ends the process: it still names the seed and the actions.
+void PrintReplayOnDeath()
+{
+    if (g_running)
+        std::cerr << g_running->Replay() << '\n';
+}
+
+/// Where the settings widget of each filter of a stream lies in the dialog's form.
+struct FilterPlace
+{
+    const char* layout;
+    std::string type;
+    std::string key;
+};
+
+const std::vector<FilterPlace>& FilterPlaces()
+{
+    static const std::vector<FilterPlace> places = {
+        {"videoResizeLayout", IPreset::STREAM_TYPE_VIDEO, Proc::IFilterResize::CLASS_ID},
+        {"videoCodecLayout", IPreset::STREAM_TYPE_VIDEO, IPreset::KEY_FILTER_VIDEO_CODEC},
+        {"videoFrameRateLayout", IPreset::STREAM_TYPE_VIDEO, Proc::IFilterFrameRate::CLASS_ID},
+        {"audioCodecLayout", IPreset::STREAM_TYPE_AUDIO, IPreset::KEY_FILTER_AUDIO_CODEC},
+        {"audioResampleLayout", IPreset::STREAM_TYPE_AUDIO, Proc::IFilterResample::CLASS_ID},
+    };
+    return places;
+}
+
+/// The shown settings widgets of a layout of the form.
+std::vector<Gui::ISettingsWidget*> SettingsWidgetsIn(const QWidget& dialog, const char* layoutName)
+{
+    std::vector<Gui::ISettingsWidget*> widgets;
+    const auto* layout = dialog.findChild<QLayout*>(layoutName);
+    if (!layout)
+        return widgets;
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget* widget = layout->itemAt(i)->widget();
+        if (auto* settings = dynamic_cast<Gui::ISettingsWidget*>(widget); settings && !widget->isHidden())
+            widgets.push_back(settings);
+    }
+    return widgets;
+}
+
+std::string TypeOf(const Property& stream)
+{
+    const auto type = stream.FindChild(IPreset::KEY_TYPE_ID);
+    return type != stream.end() && type->GetType() == PropertyTypes::String ? type->GetString() : std::string();
+}
+
+/// The format as the dialog stores it: the DVD format makes its audio keep the input's sample rate and
+/// channels whatever the preset says.
+Property Normalized(Property format)
+{
+    if (!format.ChildExists(IFormatFile::TAG_CONTAINER)
+        || format[IFormatFile::TAG_CONTAINER].GetString() != IFormatFile::FORMAT_DVD)
+        return format;
+    const std::string resampler = Gui::JoinPath(IPreset::KEY_STREAMS, "1", "resampleFilter", "resampler");
+    if (format.ChildExistsByPath(resampler)) {
+        format.ChildByPath(resampler).SetChildT("sampleRate", -1);
+        format.ChildByPath(resampler).SetChildT("layout", std::string("unknown"));
+    }
+    return format;
+}
+
+std::string Text(const Property& property)
+{
+    return Gui::Serialized(property);
+}
+
+/// The name under which OK stores an edited preset, in the language of the moment.
+std::string CustomName()
+{
+    return QCoreApplication::translate("Zelnor::Gui::PresetDialog", "Custom *").toStdString();
+}
+
+void ClickCentre(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+/// Picks an entry of the box's list with the arrow keys, as a user would; an entry that cannot be taken
+/// leaves the list open, and the user closes it.
+void PickInPopup(QComboBox* box, int row)
+{
+    box->showPopup();
+    QTest::keyClick(box->view(), Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    if (box->view()->isVisible())
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+}
+
+/// Every row of a tree, top-level rows first in order, each followed by its children.
+QList<QTreeWidgetItem*> Rows(const QTreeWidget* tree)
+{
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = tree->topLevelItem(i);
+        rows << row;
+        for (int child = 0; child < row->childCount(); ++child)
+            rows << row->child(child);
+    }
+    return rows;
+}
+
+} // namespace
+
+ModalUser::ModalUser()
+{
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || m_answering)
+            return;
+        // An answer may open another modal window, whose loop must still see this timer.
+        m_answering = true;
+        QMetaObject::invokeMethod(
+            &m_timer,
+            [this, modal = QPointer<QWidget>(modal)] {
+                m_answering = false;
+                if (modal && modal == QApplication::activeModalWidget())
+                    Answer(modal);
+            },
+            Qt::QueuedConnection);
+    });
+    m_timer.start(0);
+}
+
+void ModalUser::Expect(std::optional<QString> name, bool overwrite)
+{
+    m_name = std::move(name);
+    m_overwrite = overwrite;
+    nameDialogs = 0;
+    alerts.clear();
+    hung = false;
+    m_since.start();
+}
+
+void ModalUser::Answer(QWidget* modal)
+{
+    if (m_since.elapsed() > ACTION_LIMIT_MS) {
+        hung = true;
+        modal->close();
+        return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        alerts << box->text();
+        QAbstractButton* answer = box->button(QMessageBox::Yes)
+                                      ? box->button(m_overwrite ? QMessageBox::Yes : QMessageBox::No)
+                                      : box->button(QMessageBox::Ok);
+        if (answer)
+            answer->click();
+        else
+            box->reject();
+        return;
+    }
+    auto* names = qobject_cast<PresetNameDialog*>(modal);
+    if (!names || !m_name) {
+        alerts << QStringLiteral("unexpected window %1").arg(modal->metaObject()->className());
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        return;
+    }
+    // The name is typed once; a dialog that is still open afterwards is cancelled.
+    if (++nameDialogs > 1) {
+        names->reject();
+        return;
+    }
+    if (onNameDialog)
+        onNameDialog();
+    auto* edit = names->findChild<QLineEdit*>("presetNameEdit");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    const bool typable =
+        std::all_of(m_name->begin(), m_name->end(), [](QChar c) { return c >= ' ' && c < QChar(127); });
+    if (m_name->size() > 40 || !typable)
+        edit->insert(*m_name);
+    else
+        QTest::keyClicks(edit, *m_name);
+    QPushButton* ok = names->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    if (ok->isEnabled())
+        ClickCentre(ok);
+    else
+        names->reject();
+}
+
+RandomUser::RandomUser(unsigned seed)
+    : m_seed(seed)
+    , m_random(seed)
+    , m_storage(OpenStorage())
+    , m_browser(std::make_unique<Gui::PresetTreeWidget>())
+{
+    g_running = this;
+    __sanitizer_set_death_callback(PrintReplayOnDeath);
+    m_browser->Initialize(m_storage);
+    m_browser->resize(360, 500);
+    m_stored = Take();
+    OpenDialog(nullptr);
+}
+
+RandomUser::~RandomUser()
+{
+    g_running = nullptr;
+}
+
+void RandomUser::Run(int actions)
+{
+    Check("open", {});
+    for (int i = 0; i < actions && !m_failed; ++i) {
+        if (!DialogIsOpen()) {
+            m_actions.emplace_back("reopen");
+            const Allowed allowed = Reopen(Chance(30), m_picked);
+            m_picked.clear();
+            Check("reopen", allowed);
+            continue;
+        }
+
+        const int dice = Random(100);
+        // A user's click on a window makes it the active one, whose edits then lose the focus as they should.
+        QWidget* window = dice >= 86 && dice < 92 ? static_cast<QWidget*>(m_browser.get()) : m_dialog.get();
+        if (window->isVisible() && QApplication::activeWindow() != window) {
+            window->activateWindow();
+            if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+                Fail("the window does not become active");
+        }
+        std::string action;
+        Allowed allowed;
+        m_loaded = false;
+        m_modals.Expect(std::nullopt, false);
+        const auto act = [&](const std::string& name, auto&& run) {
+            action = name;
+            m_actions.push_back(name);
+            try {
+                allowed = run();
+            } catch (const std::exception& error) {
+                Fail(std::string("an exception escaped: ") + error.what());
+            }
+        };
+        if (dice < 12)
+            act("pick a preset", [this] { return PickPreset(); });
+        else if (dice < 55)
+            act("edit a control", [this] { return EditControl(); });
+        else if (dice < 62)
+            act("save as", [this] { return SaveAs(false); });
+        else if (dice < 65)
+            act("type, then save as", [this] { return SaveAs(true); });
+        else if (dice < 69)
+            act("ok", [this] { return Ok(Chance(30)); });
+        else if (dice < 71)
+            act("cancel", [this] { return Cancel(); });
+        else if (dice < 77)
+            act("delete", [this] { return Delete(); });
+        else if (dice < 80)
+            act("switch the language", [this] { return SwitchLanguage(); });
+        else if (dice < 86)
+            act("switch the tab", [this] { return SwitchTab(); });
+        else if (dice < 92)
+            act("browse", [this] { return Browse(); });
+        else
+            act("reopen", [this] { return Reopen(Chance(50), std::string()); });
+        Check(action, allowed);
+    }
+    std::cerr << "Seed " << m_seed << ": " << m_actions.size() << " actions, " << m_stores << " stores, " << m_deletions
+              << " deletions, " << m_loads << " loads checked, " << m_alerts << " alerts\n";
+}
+
+// Actions
+
+RandomUser::Allowed RandomUser::PickPreset()
+{
+    QComboBox* box = Find<QComboBox>(m_dialog.get(), "presetBox");
+    const int target = Random(box->count());
+    m_actions.back() += " #" + std::to_string(target) + " " + box->itemText(target).toStdString();
+    const int before = box->currentIndex();
+    if (Chance(50)) {
+        PickInPopup(box, target);
+    } else {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int row = 0; row < target; ++row)
+            QTest::keyClick(box, Qt::Key_Down);
+    }
+    m_loaded = box->currentIndex() != before;
+    return {};
+}
+
+std::vector<QWidget*> RandomUser::Controls() const
+{
+    const auto* debug = m_dialog->findChild<QWidget*>("debugPanel");
+    const auto* buttons = m_dialog->findChild<QWidget*>("buttonBox");
+    const QStringList skipped = {"presetBox", "saveAsButton", "deleteButton", "exportButton", "importButton"};
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : m_dialog->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !widget->isEnabled() || skipped.contains(widget->objectName())
+            || debug->isAncestorOf(widget) || buttons->isAncestorOf(widget))
+            continue;
+        const bool isControl =
+            qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractButton*>(widget)
+            || qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
+            || (qobject_cast<QLineEdit*>(widget) && !qobject_cast<QAbstractSpinBox*>(widget->parent()));
+        if (isControl)
+            controls.push_back(widget);
+    }
+    return controls;
+}
+
+RandomUser::Allowed RandomUser::EditControl()
+{
+    const std::vector<QWidget*> controls = Controls();
+    if (controls.empty())
+        return {};
+    QWidget* control = controls[Random(static_cast<int>(controls.size()))];
+    const bool isCodec = dynamic_cast<Gui::CodecSelectionDialog*>(control->parentWidget()) != nullptr;
+    m_actions.back() += std::string(" ") + control->metaObject()->className() + " "
+                        + control->objectName().toStdString() + (isCodec ? " (codec)" : "");
+
+    if (auto* box = qobject_cast<QComboBox*>(control)) {
+        if (box->count() == 0)
+            return {};
+        const int target = Random(box->count());
+        m_actions.back() += " -> " + box->itemText(target).toStdString();
+        PickInPopup(box, target);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        Allowed allowed = TypeInto(edit);
+        if (Chance(10) && edit->isVisible()) {
+            m_actions.back() += ", Return";
+            QTest::keyClick(edit, Qt::Key_Return);
+            // The edit is committed before the dialog closes; its controls stay as they were then.
+            if (!m_dialog->isVisible())
+                return {CustomName(), Shown(EditedCopy())[IPreset::KEY_FORMAT], false, {}};
+        } else {
+            m_actions.back() += ", Tab";
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        return allowed;
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
+        static const std::vector<Qt::Key> keys = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                                  Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
+        const Qt::Key key = keys[Random(static_cast<int>(keys.size()))];
+        m_actions.back() += " key " + QKeySequence(key).toString().toStdString();
+        slider->setFocus();
+        QTest::keyClick(slider, key);
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+        spin->setFocus();
+        if (Chance(50)) {
+            const Qt::Key key = Chance(50) ? Qt::Key_Up : Qt::Key_Down;
+            m_actions.back() += key == Qt::Key_Up ? " up" : " down";
+            QTest::keyClick(spin, key);
+        } else {
+            const QString text = RandomText();
+            m_actions.back() += " types '" + text.toStdString() + "'";
+            auto* edit = spin->findChild<QLineEdit*>();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(spin, text);
+        }
+        QTest::keyClick(spin, Qt::Key_Tab);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        ClickCentre(button);
+    }
+    return {};
+}
+
+QString RandomUser::RandomText()
+{
+    static const QStringList texts = {"0",    "1",      "-1",  "7",    "25",          "100",   "999", "1000",
+                                      "4000", "123456", "1.5", "0,5",  "99999999999", "-0",    "",    " ",
+                                      "abc",  "1e3",    "12x", "1280", "720",         "30000", "%1",  "<b>2</b>"};
+    return texts[Random(static_cast<int>(texts.size()))];
+}
+
+RandomUser::Allowed RandomUser::TypeInto(QLineEdit* edit)
+{
+    const QString text = RandomText();
+    m_actions.back() += " types '" + text.toStdString() + "'";
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    return {};
+}
+
+QString RandomUser::RandomName()
+{
+    static const QStringList fixed = {
+        "../x",
+        "..\\..\\x",
+        "/etc/passwd",
+        "\"quoted\" 'name'",
+        QString(1000, 'n'),
+        QString::fromUtf8("\xF0\x9F\x8E\xAC film \xF0\x9F\x98\x80"),
+        "%1 %2",
+        "<b>bold</b> <img src=x>",
+        "Mine",
+        "mine",
+        "MINE",
+        "",
+        "   ",
+        "\t",
+        " padded ",
+        "a/b:c*d?e",
+        "Custom *",
+        "mp4-720p",
+    };
+    // Names of presets that exist, so that saving meets a namesake.
+    const Conf::PresetList presets = DialogPresets();
+    if (!presets.empty() && Chance(25))
+        return QString::fromStdString(presets[Random(static_cast<int>(presets.size()))]->GetName());
+    return fixed[Random(fixed.size())];
+}
+
+RandomUser::Allowed RandomUser::SaveAs(bool typeFirst)
+{
+    auto* saveAs = Find<QToolButton>(m_dialog.get(), "saveAsButton");
+    if (typeFirst) {
+        std::vector<QLineEdit*> edits;
+        for (QWidget* control : Controls()) {
+            if (auto* edit = qobject_cast<QLineEdit*>(control))
+                edits.push_back(edit);
+        }
+        if (!edits.empty())
+            TypeInto(edits[Random(static_cast<int>(edits.size()))]);
+    }
+    const QString name = RandomName();
+    const bool overwrite = Chance(70);
+    m_actions.back() += " '" + name.left(60).toStdString() + (name.size() > 60 ? "...'" : "'")
+                        + (overwrite ? ", overwriting" : ", not overwriting");
+    // The name dialog takes the focus from an edit, which ends the edit before anything is stored.
+    Property shown("");
+    m_modals.Expect(name, overwrite);
+    m_modals.onNameDialog = [this, &shown] { shown = Shown(EditedCopy()); };
+    ClickCentre(saveAs);
+    m_modals.onNameDialog = nullptr;
+    if (shown.IsEmpty())
+        return {};
+    // The dialog loads what it stored.
+    m_loaded = Take() != m_stored;
+    return {name.toStdString(), shown[IPreset::KEY_FORMAT], false, {}};
+}
+
+RandomUser::Allowed RandomUser::Ok(bool typeFirst)
+{
+    if (typeFirst) {
+        for (QWidget* control : Controls()) {
+            if (auto* edit = qobject_cast<QLineEdit*>(control); edit && Chance(50)) {
+                TypeInto(edit);
+                break;
+            }
+        }
+    }
+    const Conf::PresetPtr preset = ShownPreset();
+    auto* ok = m_dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
+    ClickCentre(ok);
+    if (m_dialog->isVisible())
+        return {};
+    // The click took the focus from an edit, which ended the edit before anything was stored; the controls
+    // still show what they showed then.
+    const Property shown = Shown(EditedCopy());
+
+    // An unedited OK returns the preset itself; the result must then show nothing else.
+    const Conf::PresetPtr result = m_dialog->GetConvertationPreset();
+    if (result == preset) {
+        if (Text(Normalized(shown[IPreset::KEY_FORMAT])) != Text(Normalized(preset->GetFormat())))
+            Fail("OK returned the preset unedited, but the dialog showed:\n" + Text(shown[IPreset::KEY_FORMAT])
+                 + "\nand the preset holds:\n" + Text(preset->GetFormat()));
+        return {};
+    }
+    if (!result)
+        Fail("OK returned no preset");
+    else if (Text(result->GetFormat()) != Text(shown[IPreset::KEY_FORMAT]))
+        Fail("OK returned another format than the dialog showed:\n" + Text(result->GetFormat()));
+    return {CustomName(), shown[IPreset::KEY_FORMAT], true, {}};
+}
+
+RandomUser::Allowed RandomUser::Cancel()
+{
+    if (Chance(50))
+        QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+    else
+        ClickCentre(m_dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel));
+    return {};
+}
+
+RandomUser::Allowed RandomUser::Delete()
+{
+    auto* button = Find<QToolButton>(m_dialog.get(), "deleteButton");
+    const Conf::PresetPtr preset = ShownPreset();
+    if (!button->isEnabled()) {
+        if (preset && preset->HasTag(IPreset::KEY_USER_PRESET))
+            Fail("Delete is disabled for the user preset " + preset->GetName());
+        return {};
+    }
+    if (!preset || !preset->HasTag(IPreset::KEY_USER_PRESET))
+        Fail("Delete is enabled for a preset that is no user preset");
+    m_actions.back() += " " + (preset ? preset->GetName().substr(0, 60) : std::string("(none)"));
+    ClickCentre(button);
+    m_loaded = Take() != m_stored;
+    Allowed allowed;
+    allowed.deletedId = preset ? preset->GetId() : std::string();
+    return allowed;
+}
+
+RandomUser::Allowed RandomUser::SwitchLanguage()
+{
+    if (m_language)
+        m_language.reset();
+    else
+        m_language = std::make_unique<OtherLanguage>();
+    ProcessEvents();
+    return {};
+}
+
+RandomUser::Allowed RandomUser::SwitchTab()
+{
+    auto* tabs = Find<QTabWidget>(m_dialog.get(), "mediaDataWidget");
+    if (!tabs->isVisible() || tabs->count() < 2)
+        return {};
+    QTabBar* bar = tabs->tabBar();
+    const int target = Random(bar->count());
+    m_actions.back() += " " + std::to_string(target);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(target).center());
+    return {};
+}
+
+RandomUser::Allowed RandomUser::Reopen(bool restart, const std::string& initialId)
+{
+    if (restart) {
+        m_actions.back() += ", restarting the storage";
+        m_dialog.reset();
+        ProcessEvents();
+        m_storage = OpenStorage();
+        m_browser->Initialize(m_storage);
+        // What was stored is there after a restart.
+        const Snapshot reopened = Take();
+        if (reopened != m_stored)
+            Fail("the storage holds other presets after a restart");
+        m_stored = reopened;
+    }
+    Conf::PresetPtr initial = initialId.empty() ? nullptr : m_storage->GetPreset(initialId);
+    const Conf::PresetList& presets = m_storage->GetPresets();
+    if (!initial && Chance(70))
+        initial = presets[Random(static_cast<int>(presets.size()))];
+    m_actions.back() += " on " + (initial ? initial->GetName().substr(0, 60) : std::string("the first preset"));
+    OpenDialog(initial);
+    if (initial && ShownPreset() != initial)
+        Fail("the dialog opened on another preset than " + initial->GetId());
+    m_loaded = true;
+    return {};
+}
+
+RandomUser::Allowed RandomUser::Browse()
+{
+    if (!m_browser->isVisible()) {
+        // After a hide the browser refuses to show for a moment.
+        for (int attempt = 0; attempt < 50 && !m_browser->isVisible(); ++attempt) {
+            m_browser->show();
+            if (!m_browser->isVisible())
+                QTest::qWait(10);
+        }
+        if (!m_browser->isVisible()) {
+            Fail("the browser does not show again");
+            return {};
+        }
+    }
+    auto* search = Find<QLineEdit>(m_browser.get(), "search");
+    const int dice = Random(100);
+    if (dice < 40) {
+        static const QStringList texts = {"mp", "MP4", "720", "x", "../", "%1", "<b>", "my", "Mine", "zzz", "3"};
+        QString text = texts[Random(texts.size())];
+        if (Chance(40))
+            text.clear();
+        m_actions.back() += " search '" + text.toStdString() + "'";
+        search->setFocus();
+        search->selectAll();
+        QTest::keyClick(search, Qt::Key_Delete);
+        QTest::keyClicks(search, text);
+    } else if (dice < 60) {
+        auto* tabs = Find<QTabWidget>(m_browser.get(), "treeTab");
+        const int target = Random(tabs->count());
+        m_actions.back() += " tab " + std::to_string(target);
+        if (tabs->isTabEnabled(target))
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(target).center());
+    } else {
+        auto* tabs = Find<QTabWidget>(m_browser.get(), "treeTab");
+        auto* tree = tabs->currentWidget()->findChild<QTreeWidget*>();
+        if (!tree)
+            return {};
+        QList<QTreeWidgetItem*> shown;
+        for (QTreeWidgetItem* row : Rows(tree)) {
+            if (!row->isHidden() && (!row->parent() || row->parent()->isExpanded()))
+                shown << row;
+        }
+        if (shown.isEmpty())
+            return {};
+        QTreeWidgetItem* row = shown[Random(static_cast<int>(shown.size()))];
+        const std::string id = row->data(0, Gui::PresetIdRole).toString().toStdString();
+        m_actions.back() += " click " + (id.empty() ? "a group" : id.substr(0, 60));
+        std::string picked;
+        const QMetaObject::Connection connection =
+            QObject::connect(m_browser.get(), qOverload<std::string>(&Gui::PresetTreeWidget::PresetSelected),
+                             [&picked](const std::string& presetId) { picked = presetId; });
+        tree->scrollToItem(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+        QObject::disconnect(connection);
+        if (!picked.empty()) {
+            if (!m_storage->GetPreset(picked))
+                Fail("the browser picked the unknown preset " + picked);
+            if (picked != id)
+                Fail("the browser picked " + picked + " for a click on " + id);
+            m_browser->AddPresetToLastUsedHistory(picked);
+            // The host opens the dialog on the picked preset.
+            m_picked = picked;
+            m_dialog->hide();
+        }
+    }
+    return {};
+}
+
+// The dialog as the user sees it
+
+void RandomUser::OpenDialog(const Conf::PresetPtr& initial)
+{
+    m_dialog.reset();
+    ProcessEvents();
+    m_dialog = std::make_unique<Gui::PresetDialog>(m_storage, m_storage->GetPresets(), initial, true, nullptr);
+    m_dialog->show();
+    m_dialog->activateWindow();
+    ProcessEvents();
+}
+
+bool RandomUser::DialogIsOpen() const
+{
+    return m_dialog && m_dialog->isVisible();
+}
+
+Conf::PresetList RandomUser::DialogPresets() const
+{
+    Conf::PresetList presets = StandIn::BuiltInPresets().presets;
+    const Conf::PresetList users = m_dialog->GetUserPresets();
+    presets.insert(presets.end(), users.begin(), users.end());
+    return presets;
+}
+
+Conf::PresetPtr RandomUser::ShownPreset() const
+{
+    const auto* box = Find<QComboBox>(m_dialog.get(), "presetBox");
+    const Conf::PresetList presets = DialogPresets();
+    const int index = box->currentIndex() >= 0 ? box->currentData().toInt() : -1;
+    return index >= 0 && index < static_cast<int>(presets.size()) ? presets[index] : nullptr;
+}
+
+Property RandomUser::EditedCopy() const
+{
+    const std::string json = Find<QTextBrowser>(m_dialog.get(), "json")->toPlainText().toStdString();
+    return json.empty() ? Property("") : Gui::Deserialized(json);
+}
+
+/// The copy with every setting that a shown settings widget holds put in.
+Property RandomUser::Shown(Property copy) const
+{
+    if (!copy.ChildExists(IPreset::KEY_FORMAT))
+        return copy;
+    Property& format = copy[IPreset::KEY_FORMAT];
+    for (Gui::ISettingsWidget* widget : SettingsWidgetsIn(*m_dialog, "formatLayout")) {
+        for (const Property& setting : widget->GetData())
+            format.SetChild(setting.GetName(), setting);
+    }
+    const auto* tabs = Find<QTabWidget>(m_dialog.get(), "mediaDataWidget");
+    if (!format.ChildExists(IPreset::KEY_STREAMS) || tabs->isHidden())
+        return copy;
+    for (Property& stream : format[IPreset::KEY_STREAMS]) {
+        const std::string type = TypeOf(stream);
+        const QWidget* page =
+            m_dialog->findChild<QWidget*>(type == IPreset::STREAM_TYPE_VIDEO ? "videoTab" : "audioTab");
+        if (!page || tabs->indexOf(const_cast<QWidget*>(page)) < 0)
+            continue;
+        for (const FilterPlace& place : FilterPlaces()) {
+            if (place.type != type)
+                continue;
+            for (Gui::ISettingsWidget* widget : SettingsWidgetsIn(*m_dialog, place.layout))
+                stream.SetChild(place.key, widget->GetData());
+        }
+    }
+    return copy;
+}
+
+// Checks
+
+RandomUser::Snapshot RandomUser::Take() const
+{
+    Snapshot snapshot;
+    for (const Conf::PresetPtr& preset : m_storage->GetPresets())
+        snapshot[preset->GetId()] = Text(preset->GetData());
+    return snapshot;
+}
+
+void RandomUser::Check(const std::string& action, const Allowed& allowed)
+{
+    ProcessEvents();
+    if (m_modals.hung)
+        Fail("a modal window stayed open");
+    for (const QString& alert : m_modals.alerts) {
+        if (alert.startsWith("unexpected window"))
+            Fail(alert.toStdString());
+    }
+    m_alerts += static_cast<int>(m_modals.alerts.size());
+    CheckStorage(allowed);
+    if (DialogIsOpen()) {
+        CheckDialog();
+        if (m_loaded) {
+            ++m_loads;
+            CheckLoad();
+        }
+    }
+    CheckBrowser();
+    if (testing::Test::HasFailure() && !m_failed)
+        Fail("after " + action);
+}
+
+void RandomUser::CheckStorage(const Allowed& allowed)
+{
+    const Snapshot now = Take();
+    std::vector<std::string> added;
+    std::vector<std::string> changed;
+    std::vector<std::string> removed;
+    for (const auto& [id, text] : now) {
+        const auto before = m_stored.find(id);
+        if (before == m_stored.end())
+            added.push_back(id);
+        else if (before->second != text)
+            changed.push_back(id);
+    }
+    for (const auto& [id, text] : m_stored) {
+        if (!now.count(id))
+            removed.push_back(id);
+    }
+
+    std::vector<std::string> stored = added;
+    stored.insert(stored.end(), changed.begin(), changed.end());
+    if (stored.size() > 1 || (!stored.empty() && !allowed.storedName))
+        Fail("presets were stored that the action does not store: " + std::to_string(stored.size()));
+    if (allowed.mustStore && stored.empty())
+        Fail("nothing was stored");
+    for (const std::string& id : changed) {
+        const Conf::PresetPtr preset = m_storage->GetPreset(id);
+        const Conf::EditablePresetPtr before = Conf::Preset::Create(Gui::Deserialized(m_stored.at(id)));
+        if (!before->HasTag(IPreset::KEY_USER_PRESET) || before->GetName() != *allowed.storedName)
+            Fail("the preset " + before->GetName() + " changed");
+    }
+    for (const std::string& id : stored) {
+        const Conf::PresetPtr preset = m_storage->GetPreset(id);
+        if (preset->GetName() != *allowed.storedName)
+            Fail("a preset was stored under the name '" + preset->GetName() + "'");
+        if (!preset->HasTag(IPreset::KEY_USER_PRESET))
+            Fail("a preset was stored without the user-preset tag");
+        if (allowed.storedFormat && Text(preset->GetFormat()) != Text(*allowed.storedFormat))
+            Fail("the stored preset holds another format than the dialog showed.\nShown:\n"
+                 + Text(*allowed.storedFormat) + "\nStored:\n" + Text(preset->GetFormat()));
+    }
+    if (removed.size() > 1 || (removed.size() == 1 && removed[0] != allowed.deletedId))
+        Fail("presets were removed that the user did not delete");
+    if (!allowed.deletedId.empty() && removed.empty() && m_modals.alerts.isEmpty())
+        Fail("Delete removed nothing and said nothing");
+    m_stores += static_cast<int>(stored.size());
+    m_deletions += static_cast<int>(removed.size());
+    m_stored = now;
+}
+
+void RandomUser::CheckDialog()
+{
+    const Property copy = EditedCopy();
+    if (copy.IsEmpty()) {
+        if (ShownPreset())
+            Fail("the dialog shows a preset but holds no copy of it");
+        return;
+    }
+    const Property shown = Shown(copy);
+    if (Text(shown) != Text(copy))
+        Fail("the controls show other settings than the copy holds.\nCopy:\n" + Text(copy) + "\nShown:\n"
+             + Text(shown));
+
+    // The loaded preset is the one that the box shows.
+    const Conf::PresetPtr preset = ShownPreset();
+    const std::string initial = Find<QTextBrowser>(m_dialog.get(), "initialData")->toPlainText().toStdString();
+    if (!preset || initial != Text(preset->GetData()))
+        Fail("the dialog holds another preset than its box shows");
+
+    // A shown codec chooser names the codec in effect.
+    for (const auto& [layout, type] : {std::pair("videoCodecLayout", IPreset::STREAM_TYPE_VIDEO),
+                                       std::pair("audioCodecLayout", IPreset::STREAM_TYPE_AUDIO)}) {
+        for (auto* chooser : m_dialog->findChildren<Gui::CodecSelectionDialog*>()) {
+            const QWidget* page =
+                m_dialog->findChild<QWidget*>(type == IPreset::STREAM_TYPE_VIDEO ? "videoTab" : "audioTab");
+            if (!page->isAncestorOf(chooser) || chooser->isHidden() || !chooser->isVisibleTo(m_dialog.get()))
+                continue;
+            const Property chosen = chooser->GetData();
+            for (Gui::ISettingsWidget* codec : SettingsWidgetsIn(*m_dialog, layout)) {
+                const Property data = codec->GetData();
+                const auto id = data.FindChild(Conf::IFormatCodec::TAG_CODEC_ID);
+                const std::string inEffect = id != data.end() ? id->GetString() : std::string();
+                if (Text(chosen).find('"' + inEffect + '"') == std::string::npos)
+                    Fail("the codec chooser shows " + Text(chosen) + " while the codec in effect is " + inEffect);
+            }
+        }
+    }
+
+    const QStringList presetNames = Items(Find<QComboBox>(m_dialog.get(), "presetBox"));
+    if (presetNames.size() != static_cast<int>(DialogPresets().size()))
+        Fail("the preset box lists " + std::to_string(presetNames.size()) + " presets, the dialog holds "
+             + std::to_string(DialogPresets().size()));
+}
+
+/// Opening a preset changes nothing.
+void RandomUser::CheckLoad()
+{
+    const Conf::PresetPtr preset = ShownPreset();
+    const Property copy = EditedCopy();
+    if (!preset || copy.IsEmpty())
+        return;
+    if (Text(Normalized(copy[IPreset::KEY_FORMAT])) != Text(Normalized(preset->GetFormat())))
+        Fail("opening " + preset->GetId() + " changed it.\nPreset:\n" + Text(preset->GetFormat()) + "\nCopy:\n"
+             + Text(copy[IPreset::KEY_FORMAT]));
+}
+
+void RandomUser::CheckBrowser()
+{
+    auto* tree = Find<QTreeWidget>(m_browser.get(), "searchTree");
+    std::vector<std::string> listed;
+    listed.reserve(tree->topLevelItemCount());
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        listed.push_back(tree->topLevelItem(i)->data(0, Gui::PresetIdRole).toString().toStdString());
+    std::vector<std::string> held;
+    for (const Conf::PresetPtr& preset : m_storage->GetPresets())
+        held.push_back(preset->GetId());
+    if (listed != held)
+        Fail("the browser lists " + std::to_string(listed.size()) + " presets, the storage holds "
+             + std::to_string(held.size()));
+
+    const QString text = Find<QLineEdit>(m_browser.get(), "search")->text();
+    if (text.isEmpty())
+        return;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = tree->topLevelItem(i);
+        const bool matches = row->data(0, Gui::PresetNameRole).toString().contains(text, Qt::CaseInsensitive)
+                             || row->data(0, Gui::PresetExtensionRole).toString().contains(text, Qt::CaseInsensitive);
+        if (matches == row->isHidden())
+            Fail("the search for '" + text.toStdString() + "' shows the wrong rows");
+    }
+}
+
+std::string RandomUser::Replay() const
+{
+    std::string replay = "Seed " + std::to_string(m_seed) + ", actions:";
+    for (std::size_t n = 0; n < m_actions.size(); ++n)
+        replay += "\n  " + std::to_string(n + 1) + ". " + m_actions[n];
+    return replay;
+}
+
+int RandomUser::Random(int count)
+{
+    return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(m_random);
+}
+
+bool RandomUser::Chance(int percent)
+{
+    return Random(100) < percent;
+}
+
+void RandomUser::Fail(const std::string& what)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    std::ostringstream message;
+    message << what << "\nReplay with TEVRIN_RANDOM_SEEDS=" << m_seed << '-' << m_seed
+            << " TEVRIN_RANDOM_ACTIONS=" << m_actions.size() << "\n"
+            << Replay();
+    ADD_FAILURE() << message.str();
+}
+
+} // namespace Zelnor::Test

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <support/Support.h>
+
+#include <Gui/Tevrin/PresetDialog.h>
+#include <Gui/Tevrin/PresetTreeWidget.h>
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <map>
+#include <optional>
+#include <random>
+
+namespace Zelnor::Test {
+
+/// Answers the modal windows that open during an action, from inside their own event loops, as the action
+/// has decided beforehand; one that stays open too long fails the run.
+class ModalUser
+{
+public:
+    ModalUser();
+
+    /// Prepares the answers for the next action.
+    void Expect(std::optional<QString> name, bool overwrite);
+
+    /// What the last action's modal windows showed.
+    int nameDialogs = 0;
+    QStringList alerts;
+    bool hung = false;
+    /// Called when a name dialog opens, before it is answered.
+    std::function<void()> onNameDialog;
+
+private:
+    void Answer(QWidget* modal);
+
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    bool m_answering = false;
+    std::optional<QString> m_name;
+    bool m_overwrite = false;
+};
+
+/// One seeded run of random actions on a dialog and a browser over one storage.
+class RandomUser
+{
+public:
+    explicit RandomUser(unsigned seed);
+    ~RandomUser();
+    RandomUser(const RandomUser&) = delete;
+    RandomUser& operator=(const RandomUser&) = delete;
+
+    void Run(int actions);
+    /// The seed and the actions so far.
+    std::string Replay() const;
+
+private:
+    using Snapshot = std::map<std::string, std::string>;
+
+    /// What the storage may have done during an action.
+    struct Allowed
+    {
+        /// A preset of this name may have been added or replaced, with this format.
+        std::optional<std::string> storedName;
+        std::optional<Core::Property> storedFormat;
+        /// Whether storing it was required.
+        bool mustStore = false;
+        /// This preset may have been removed.
+        std::string deletedId;
+    };
+
+    // Actions; each returns what it allows the storage to do.
+    Allowed PickPreset();
+    Allowed EditControl();
+    Allowed TypeInto(QLineEdit* edit);
+    Allowed SaveAs(bool typeFirst);
+    Allowed Ok(bool typeFirst);
+    Allowed Cancel();
+    Allowed Delete();
+    Allowed SwitchLanguage();
+    Allowed SwitchTab();
+    Allowed Reopen(bool restart, const std::string& initialId);
+    Allowed Browse();
+
+    // Checks.
+    void Check(const std::string& action, const Allowed& allowed);
+    void CheckStorage(const Allowed& allowed);
+    void CheckDialog();
+    void CheckLoad();
+    void CheckBrowser();
+
+    // The dialog as the user sees it.
+    bool DialogIsOpen() const;
+    Conf::PresetList DialogPresets() const;
+    Conf::PresetPtr ShownPreset() const;
+    Core::Property EditedCopy() const;
+    Core::Property Shown(Core::Property copy) const;
+    std::vector<QWidget*> Controls() const;
+    void OpenDialog(const Conf::PresetPtr& initial);
+
+    Snapshot Take() const;
+    int Random(int count);
+    bool Chance(int percent);
+    QString RandomName();
+    QString RandomText();
+    void Fail(const std::string& what);
+
+    unsigned m_seed;
+    std::mt19937 m_random;
+    std::vector<std::string> m_actions;
+    ClientAPI::PresetStoragePtr m_storage;
+    std::unique_ptr<Gui::PresetDialog> m_dialog;
+    std::unique_ptr<Gui::PresetTreeWidget> m_browser;
+    std::unique_ptr<OtherLanguage> m_language;
+    std::string m_picked;
+    Snapshot m_stored;
+    ModalUser m_modals;
+    bool m_loaded = false;
+    bool m_failed = false;
+    int m_stores = 0;
+    int m_deletions = 0;
+    int m_loads = 0;
+    int m_alerts = 0;
+};
+
+} // namespace Zelnor::Test

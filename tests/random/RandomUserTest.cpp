@@ -1,0 +1,54 @@
+// A user who does random things with the preset dialog and the preset browser, and the checks that hold after
+// each of them.
+//
+// Each seed is one test: it opens a fresh data folder, a storage, a bound browser and a dialog in debug mode,
+// and runs a number of random actions. After each action nothing may have warned or thrown, the dialog's
+// editable copy must hold what its controls show, the browser must list what the storage holds, and the
+// storage may have changed only as that action allows. A failure names its seed and the actions up to it.
+//
+// TEVRIN_RANDOM_SEEDS (a count from seed 1, or first-last) and TEVRIN_RANDOM_ACTIONS (per seed) set the amount of work;
+// TEVRIN_RANDOM_SEEDS=17-17 replays seed 17.
+
+#include "RandomUser.h"
+
+namespace Zelnor::Test {
+namespace {
+
+/// The seeds that the tests run without a setting.
+const std::vector<unsigned> FIXED_SEEDS = {1, 2, 3, 4};
+constexpr int FIXED_ACTIONS = 120;
+
+int Actions()
+{
+    const int actions = qEnvironmentVariableIntValue("TEVRIN_RANDOM_ACTIONS");
+    return actions > 0 ? actions : FIXED_ACTIONS;
+}
+
+std::vector<unsigned> Seeds()
+{
+    const QString setting = qEnvironmentVariable("TEVRIN_RANDOM_SEEDS");
+    if (setting.isEmpty())
+        return FIXED_SEEDS;
+    std::vector<unsigned> seeds;
+    const QStringList range = setting.split('-');
+    const unsigned first = range.size() == 2 ? range[0].toUInt() : 1;
+    const unsigned last = range.size() == 2 ? range[1].toUInt() : setting.toUInt();
+    for (unsigned seed = first; seed <= last && seed >= first; ++seed)
+        seeds.push_back(seed);
+    return seeds;
+}
+
+class RandomUserTest : public testing::TestWithParam<unsigned>
+{};
+
+TEST_P(RandomUserTest, KeepsEverySettingThatItShowsAndStores)
+{
+    RandomUser user(GetParam());
+    user.Run(Actions());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomUserTest, testing::ValuesIn(Seeds()),
+                         [](const testing::TestParamInfo<unsigned>& info) { return std::to_string(info.param); });
+
+} // namespace
+} // namespace Zelnor::Test
