@@ -55,7 +55,7 @@ void RefillLibrary(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["bytes_per_preset"] = bound.bytesPerPreset;
 }
-BENCHMARK(RefillLibrary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefillLibrary)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 void SearchLibrary(benchmark::State& state)
 {
@@ -71,9 +71,12 @@ void SearchLibrary(benchmark::State& state)
 BENCHMARK(SearchLibrary)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 const bool registered =
-    AddRatio({"browser refill, 1,000 presets", "RefillLibrary/1000", "RefillFloor/1000", 1.5})
-    && AddRatio({"browser refill, 10,000 presets", "RefillLibrary/10000", "RefillFloor/10000", 1.5})
-    && AddRatio({"refill of 10,000 against 1,000 presets", "RefillLibrary/10000", "RefillLibrary/1000", 12})
+    AddRatio(
+        {"browser refill, 1,000 presets", "RefillLibrary/1000/min_time:2.000", "RefillFloor/1000/min_time:2.000", 1.5})
+    && AddRatio({"browser refill, 10,000 presets", "RefillLibrary/10000/min_time:2.000",
+                 "RefillFloor/10000/min_time:2.000", 1.5})
+    && AddRatio({"refill of 10,000 against 1,000 presets", "RefillLibrary/10000/min_time:2.000",
+                 "RefillLibrary/1000/min_time:2.000", 12})
     && AddRatio({"a search keystroke, 10,000 presets", "SearchLibrary/10000", "SearchFloor/10000", 1.0});
 
 } // namespace

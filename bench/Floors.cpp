@@ -77,7 +77,7 @@ void RefillFloor(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(RefillFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefillFloor)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 /// One keystroke in a search field over every preset name.
 void SearchFloor(benchmark::State& state)
