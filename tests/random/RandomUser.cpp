@@ -591,6 +591,10 @@ RandomUser::Allowed RandomUser::Cancel()
         QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
     else
         ClickCentre(m_dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel));
+    if (m_dialog->isVisible())
+        Fail("Cancel left the dialog open");
+    else if (m_dialog->GetConvertationPreset() != m_initial)
+        Fail("Cancel returned another preset than the dialog was opened with");
     return {};
 }
 
@@ -735,6 +739,7 @@ void RandomUser::OpenDialog(const Conf::PresetPtr& initial)
 {
     m_dialog.reset();
     ProcessEvents();
+    m_initial = initial;
     m_dialog = std::make_unique<Gui::PresetDialog>(m_storage, m_storage->GetPresets(), initial, true, nullptr);
     m_dialog->show();
     m_dialog->activateWindow();
