@@ -857,7 +857,15 @@ void RandomUser::CheckStorage(const Allowed& allowed)
     stored.insert(stored.end(), changed.begin(), changed.end());
     if (stored.size() > 1 || (!stored.empty() && !allowed.storedName))
         Fail("presets were stored that the action does not store: " + std::to_string(stored.size()));
-    if (allowed.mustStore && stored.empty())
+    // Storing what a preset of that name already holds changes nothing that a snapshot could see.
+    const auto holdsIt = [this, &allowed] {
+        return std::any_of(
+            m_storage->GetPresets().begin(), m_storage->GetPresets().end(), [&allowed](const Conf::PresetPtr& preset) {
+                return preset->GetName() == *allowed.storedName
+                       && (!allowed.storedFormat || Text(preset->GetFormat()) == Text(*allowed.storedFormat));
+            });
+    };
+    if (allowed.mustStore && stored.empty() && !holdsIt())
         Fail("nothing was stored");
     for (const std::string& id : changed) {
         const Conf::PresetPtr preset = m_storage->GetPreset(id);
