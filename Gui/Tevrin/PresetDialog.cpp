@@ -64,6 +64,8 @@ PresetDialog::PresetDialog(ClientAPI::PresetStoragePtr storage, const Conf::Pres
     QTabWidget* tabs = m_ui->mediaDataWidget;
     for (int i = 0; i < tabs->count(); ++i)
         m_tabs.push_back({tabs->tabText(i), tabs->widget(i), nullptr, nullptr});
+    // The dialog is as high as the tab that it shows, not as its highest tab.
+    connect(tabs, &QTabWidget::currentChanged, this, &PresetDialog::FitHeight);
 
     const auto addChooser = [this](Stream& stream, const std::string& type, const std::string& codecKey,
                                    QLayout* codecLayout, QBoxLayout* selectLayout) {
@@ -323,9 +325,24 @@ void PresetDialog::FitHeight()
         [this] {
             m_fitPending = false;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            FitTabsToShownPage();
             adjustSize();
         },
         Qt::QueuedConnection);
+}
+
+void PresetDialog::FitTabsToShownPage()
+{
+    // A tab widget asks for the height of its highest page; the shown page is what the user reads.
+    QTabWidget* tabs = m_ui->mediaDataWidget;
+    tabs->setMaximumHeight(QWIDGETSIZE_MAX);
+    const QWidget* shown = tabs->currentWidget();
+    if (!shown)
+        return;
+    int highest = 0;
+    for (int i = 0; i < tabs->count(); ++i)
+        highest = std::max(highest, tabs->widget(i)->sizeHint().height());
+    tabs->setMaximumHeight(tabs->sizeHint().height() - highest + shown->sizeHint().height());
 }
 
 void PresetDialog::onCancelButtonClicked()

@@ -183,6 +183,7 @@ private:
     void CustomizeTabs(const Core::Property& codecs);
     void InitStreamUI(const Core::Property& stream);
     void FitHeight();
+    void FitTabsToShownPage();
 
     // The form
     void RePolishWidgets() const;

@@ -14,6 +14,9 @@ namespace {
 /// The largest size at which a badge is drawn.
 constexpr QSize BADGE_BOUND(100, 100);
 
+/// How many row texts stay laid out: several screens of rows.
+constexpr int KEPT_TEXTS = 256;
+
 /// The number of the role that holds the row's badge, or 0 for none.
 int BadgeOf(const QModelIndex& index)
 {
@@ -27,8 +30,50 @@ int BadgeOf(const QModelIndex& index)
 
 PresetItemDelegate::PresetItemDelegate(int minimumHeight, QObject* parent)
     : QStyledItemDelegate(parent)
+    , m_painted(KEPT_TEXTS)
+    , m_measured(KEPT_TEXTS)
     , m_minimumHeight(minimumHeight)
 {}
+
+void PresetItemDelegate::SetDefaultFont(const QFont& font)
+{
+    if (font == m_defaultFont)
+        return;
+    m_defaultFont = font;
+    m_painted.clear();
+}
+
+const QTextDocument& PresetItemDelegate::PaintedText(const QString& html) const
+{
+    if (const QTextDocument* known = m_painted.object(html))
+        return *known;
+
+    auto* document = new QTextDocument;
+    document->setDefaultFont(m_defaultFont);
+    document->setHtml(html);
+    m_painted.insert(html, document);
+    return *document;
+}
+
+QSizeF PresetItemDelegate::MeasuredText(const QString& html, int width) const
+{
+    // A new document takes the application font, which may have changed since.
+    const QFont applicationFont;
+    if (applicationFont != m_measuredFont) {
+        m_measuredFont = applicationFont;
+        m_measured.clear();
+    }
+    const QPair<QString, int> key(html, width);
+    if (const QSizeF* known = m_measured.object(key))
+        return *known;
+
+    QTextDocument document;
+    document.setHtml(html);
+    document.setTextWidth(width);
+    const QSizeF size(document.idealWidth(), document.size().height());
+    m_measured.insert(key, new QSizeF(size));
+    return size;
+}
 
 void PresetItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -38,9 +83,7 @@ void PresetItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
 
-    QTextDocument document;
-    document.setDefaultFont(m_defaultFont);
-    document.setHtml(opt.text);
+    const QTextDocument& document = PaintedText(opt.text);
 
     if (opt.state & QStyle::State_Selected)
         painter->fillRect(opt.rect, m_backgroundColor);
@@ -78,11 +121,8 @@ QSize PresetItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
 
-    QTextDocument document;
-    document.setHtml(opt.text);
-    document.setTextWidth(opt.rect.width());
-    return {static_cast<int>(document.idealWidth()),
-            std::max(static_cast<int>(document.size().height()), m_minimumHeight)};
+    const QSizeF text = MeasuredText(opt.text, opt.rect.width());
+    return {static_cast<int>(text.width()), std::max(static_cast<int>(text.height()), m_minimumHeight)};
 }
 
 } // namespace Zelnor::Gui

@@ -8,8 +8,6 @@
 #include <App/Application.h>
 #include <Core/PropertySerializer.h>
 
-#include <QScopedValueRollback>
-
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
@@ -47,9 +45,7 @@ void PresetTreeWidget::AddPresetToLastUsedHistory(std::string presetId)
     if (!m_presetStorage)
         return;
 
-    QHash<QString, QIcon> icons;
-    const QScopedValueRollback<QHash<QString, QIcon>*> shareIcons(m_refillIcons,
-                                                                  m_refillIcons ? m_refillIcons : &icons);
+    const RefillScope refill(*this);
     FillPresetsLastUsed();
     // A badge that the host gave a preset's Search row shows on its Last Used row too.
     for (QTreeWidgetItem* row : std::as_const(m_lastUsedItems)) {

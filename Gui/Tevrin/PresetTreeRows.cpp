@@ -10,10 +10,16 @@
 #include <Conf/IFormatCodecVideo.h>
 #include <Proc/Filters.h>
 
+#include <QHash>
+#include <QPair>
 #include <QStyle>
+#include <QTreeWidgetItem>
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
+
+#include <memory>
+#include <unordered_map>
 
 namespace Zelnor::Gui {
 
@@ -75,6 +81,42 @@ struct PresetTreeWidget::GroupTab
     PresetList& presets;
 };
 
+/// What the rows of one refill share. Each tab shows every preset once more, in rows as wide as those of
+/// the other group tab, and descriptions repeat from preset to preset: a preset's row is made once and
+/// copied, and each text is elided once per width, which spares most of the text shaping.
+struct PresetTreeWidget::RefillMemo
+{
+    /// A preset's first row, kept with the preset so that its address names no other.
+    struct Prototype
+    {
+        boost::intrusive_ptr<const IPreset> preset;
+        std::unique_ptr<QTreeWidgetItem> row;
+    };
+
+    std::unordered_map<const IPreset*, Prototype> rows;
+    QHash<QString, QIcon> icons;
+    QHash<QPair<QString, int>, QString> elided;
+    QHash<RowTextsKey, RowTexts> texts;
+    /// Whether the rows are elided as they are made, before they enter their trees.
+    bool elideAhead = false;
+};
+
+PresetTreeWidget::RefillScope::RefillScope(const PresetTreeWidget& browser, Eliding eliding)
+    : m_browser(browser)
+{
+    if (!m_browser.m_refill) {
+        m_own = std::make_unique<RefillMemo>();
+        m_own->elideAhead = eliding == Eliding::AsRowsAreMade;
+        m_browser.m_refill = m_own.get();
+    }
+}
+
+PresetTreeWidget::RefillScope::~RefillScope()
+{
+    if (m_own)
+        m_browser.m_refill = nullptr;
+}
+
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 QTreeWidgetItem* PresetTreeWidget::CreatePresetWidgetItem(boost::intrusive_ptr<const Conf::IPreset> preset)
 {
@@ -92,24 +134,23 @@ QTreeWidgetItem* PresetTreeWidget::CreatePresetWidgetItem(boost::intrusive_ptr<c
     QString channels;
     bool hasVideo = false;
     try {
-        Core::Property video("");
-        Core::Property audio("");
-        bool hasAudio = false;
+        // The preset holds its streams as long as the row is being made.
+        const Core::Property* video = nullptr;
+        const Core::Property* audio = nullptr;
         for (unsigned i = 0; i < preset->GetStreamCount(); ++i) {
-            const Core::Property stream = preset->GetStream(i);
+            const Core::Property& stream = preset->GetStream(i);
             const std::string& type = stream[IPreset::KEY_TYPE_ID].GetString();
             if (type == IPreset::STREAM_TYPE_VIDEO) {
-                video = stream;
+                video = &stream;
                 hasVideo = true;
             } else if (type == IPreset::STREAM_TYPE_AUDIO) {
-                audio = stream;
-                hasAudio = true;
+                audio = &stream;
             }
         }
-        if (hasAudio)
-            GetAudioStreamDescription(audio, audioCodec, sampleRate, channels);
-        if (hasVideo)
-            GetVideoStreamDescription(video, videoCodec, frameSize);
+        if (audio)
+            GetAudioStreamDescription(*audio, audioCodec, sampleRate, channels);
+        if (video)
+            GetVideoStreamDescription(*video, videoCodec, frameSize);
     } catch (const Core::PropertyException& error) {
         LOG(ERROR) << "Exception has been caught while processing preset with name " << preset->GetName()
                    << ". Details: " << boost::diagnostic_information(error);
@@ -192,12 +233,34 @@ void PresetTreeWidget::GetVideoStreamDescription(const Core::Property& stream, Q
     }
 }
 
+QTreeWidgetItem* PresetTreeWidget::NewPresetRow(const boost::intrusive_ptr<const IPreset>& preset)
+{
+    if (!m_refill || !preset)
+        return CreatePresetWidgetItem(preset);
+
+    RefillMemo::Prototype& prototype = m_refill->rows[preset.get()];
+    if (!prototype.row) {
+        prototype.row.reset(CreatePresetWidgetItem(preset));
+        prototype.preset = preset;
+    }
+    return new QTreeWidgetItem(*prototype.row);
+}
+
 QList<QTreeWidgetItem*> PresetTreeWidget::BuildPresetRows(const PresetList& presets)
 {
     PendingRows rows;
-    for (const boost::intrusive_ptr<const IPreset>& preset : presets)
-        rows.Add(CreatePresetWidgetItem(preset))->setData(0, Qt::DecorationRole, RowIcon(preset, {}));
+    for (const boost::intrusive_ptr<const IPreset>& preset : presets) {
+        QTreeWidgetItem* row = rows.Add(NewPresetRow(preset));
+        row->setData(0, Qt::DecorationRole, RowIcon(preset, {}));
+        ElideAhead(row);
+    }
     return rows.Release();
+}
+
+void PresetTreeWidget::ElideAhead(QTreeWidgetItem* row)
+{
+    if (m_refill && m_refill->elideAhead)
+        ElideTextInItem(row);
 }
 
 void PresetTreeWidget::FillPresetsSearch()
@@ -242,11 +305,14 @@ void PresetTreeWidget::FillGroupTab(const GroupTab& tab)
         QTreeWidgetItem* group = groups.Add(CreatePresetGroupItem(tag));
         group->setData(0, Qt::DecorationRole, PresetGroupIcon(tag));
         group->setData(0, GroupTagRole, QString::fromStdString(tag));
+        ElideAhead(group);
         m_presetStorage->GetPresetsByTag(tag, members);
         for (const boost::intrusive_ptr<const IPreset>& preset : members) {
-            // The group owns the row from here on.
-            group->addChild(CreatePresetWidgetItem(preset));
-            group->child(group->childCount() - 1)->setData(0, Qt::DecorationRole, RowIcon(preset, tag));
+            // The group owns the row from here on; the row is elided as a child, for its indentation.
+            QTreeWidgetItem* row = NewPresetRow(preset);
+            group->addChild(row);
+            row->setData(0, Qt::DecorationRole, RowIcon(preset, tag));
+            ElideAhead(row);
             tabPresets.push_back(preset);
         }
     }
@@ -267,9 +333,9 @@ QTreeWidgetItem* PresetTreeWidget::CreatePresetGroupItem(const std::string& grou
 
 QIcon PresetTreeWidget::IconFromImage(const QString& path) const
 {
-    if (m_refillIcons) {
-        const auto shared = m_refillIcons->constFind(path);
-        if (shared != m_refillIcons->constEnd())
+    if (m_refill) {
+        const auto shared = m_refill->icons.constFind(path);
+        if (shared != m_refill->icons.constEnd())
             return *shared;
     }
 
@@ -280,8 +346,8 @@ QIcon PresetTreeWidget::IconFromImage(const QString& path) const
         icon.addPixmap(image.scaled(m_ui->lastUsedTree->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation),
                        QIcon::Normal, QIcon::Off);
     }
-    if (m_refillIcons)
-        m_refillIcons->insert(path, icon);
+    if (m_refill)
+        m_refill->icons.insert(path, icon);
     return icon;
 }
 
@@ -348,6 +414,19 @@ void PresetTreeWidget::ElideTextInItems(QList<QTreeWidgetItem*> rows)
     }
 }
 
+QString PresetTreeWidget::ElidedText(const QFontMetrics& metrics, const QString& text, int width) const
+{
+    if (!m_refill)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+
+    // The font is the same throughout a refill.
+    const QPair<QString, int> key(text, width);
+    const auto known = m_refill->elided.constFind(key);
+    if (known != m_refill->elided.constEnd())
+        return *known;
+    return *m_refill->elided.insert(key, metrics.elidedText(text, Qt::ElideRight, width));
+}
+
 void PresetTreeWidget::ElideTextInItem(QTreeWidgetItem* row)
 {
     if (!row->data(0, NeedsElideRole).toBool())
@@ -367,38 +446,56 @@ void PresetTreeWidget::ElideTextInItem(QTreeWidgetItem* row)
     const QString title = row->data(0, TitleTextRole).toString();
     const QString description = row->data(0, DescriptionTextRole).toString();
     const QFont font = tree->font();
-    const QFontMetrics metrics(font);
+    const RowTexts texts = ShownTexts(QFontMetrics(font), title, description, width);
+
+    row->setData(0, Qt::ToolTipRole, texts.toolTip);
+    row->setData(0, Qt::DisplayRole, texts.display);
+    m_itemDelegate->SetDefaultFont(font);
+    row->setData(0, NeedsElideRole, false);
+}
+
+PresetTreeWidget::RowTexts PresetTreeWidget::ShownTexts(const QFontMetrics& metrics, const QString& title,
+                                                        const QString& description, int width) const
+{
+    // The rows of one preset in the group tabs are equally wide.
+    const RowTextsKey key{{title, description}, width};
+    if (m_refill) {
+        const auto known = m_refill->texts.constFind(key);
+        if (known != m_refill->texts.constEnd())
+            return *known;
+    }
+
+    // A title is its preset's own, and the texts above serve its rows of one width; descriptions repeat
+    // from preset to preset.
     const QString shownTitle = metrics.elidedText(title, Qt::ElideRight, width);
-    const QString shownDescription = metrics.elidedText(description, Qt::ElideRight, width);
+    const QString shownDescription = ElidedText(metrics, description, width);
 
     // Names are text, never markup or patterns: each goes in escaped, and every template is filled in
     // one pass.
     const QString titleColor = m_presetTitleColor.name();
-    QString toolTip;
-    QString display;
+    RowTexts texts;
     if (description.isEmpty()) {
         if (shownTitle != title)
-            toolTip = QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span></p>")
-                          .arg(titleColor, title.toHtmlEscaped());
-        display = QStringLiteral("<span style=\"color: %1\">%2</span>").arg(titleColor, shownTitle.toHtmlEscaped());
+            texts.toolTip = QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span></p>")
+                                .arg(titleColor, title.toHtmlEscaped());
+        texts.display =
+            QStringLiteral("<span style=\"color: %1\">%2</span>").arg(titleColor, shownTitle.toHtmlEscaped());
     } else {
         const QString descriptionColor = m_presetDescriptionColor.name();
         const QString fontSize = QString::number(m_presetDescriptionFontSize);
         if (shownTitle != title || shownDescription != description)
-            toolTip =
+            texts.toolTip =
                 QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span><br>"
                                "<span style=\"color: %3; font-size: %4px;\">%5</span></p>")
                     .arg(titleColor, title.toHtmlEscaped(), descriptionColor, fontSize, description.toHtmlEscaped());
-        display = QStringLiteral("<span style=\"color: %1\">%2</span><br>"
-                                 "<span style=\"color: %3; font-size: %4px\">%5</span>")
-                      .arg(titleColor, shownTitle.toHtmlEscaped(), descriptionColor, fontSize,
-                           shownDescription.toHtmlEscaped());
+        texts.display = QStringLiteral("<span style=\"color: %1\">%2</span><br>"
+                                       "<span style=\"color: %3; font-size: %4px\">%5</span>")
+                            .arg(titleColor, shownTitle.toHtmlEscaped(), descriptionColor, fontSize,
+                                 shownDescription.toHtmlEscaped());
     }
-
-    row->setData(0, Qt::ToolTipRole, toolTip);
-    row->setData(0, Qt::DisplayRole, display);
-    m_itemDelegate->SetDefaultFont(font);
-    row->setData(0, NeedsElideRole, false);
+    if (m_refill)
+        m_refill->texts.insert(key, texts);
+    return texts;
 }
 
 } // namespace Zelnor::Gui

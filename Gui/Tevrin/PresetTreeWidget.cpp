@@ -138,9 +138,8 @@ void PresetTreeWidget::FillPresets()
     if (m_presets.empty())
         return;
 
-    QHash<QString, QIcon> icons;
-    const QScopedValueRollback<QHash<QString, QIcon>*> shareIcons(m_refillIcons,
-                                                                  m_refillIcons ? m_refillIcons : &icons);
+    // Fresh rows have no badge yet; the pass below finds them elided.
+    const RefillScope refill(*this, RefillScope::Eliding::AsRowsAreMade);
     FillPresetsLastUsed();
     FillPresetsFormats();
     FillPresetsDevices();
@@ -296,10 +295,17 @@ void PresetTreeWidget::OnSearchTextChanged(const QString& text)
 
 void PresetTreeWidget::FilterPresets(const QString& text)
 {
-    for (QTreeWidgetItem* row : std::as_const(m_searchItems)) {
+    QTreeWidget* tree = m_ui->searchTree;
+    for (int i = 0; i < m_searchItems.size(); ++i) {
+        QTreeWidgetItem* row = m_searchItems.at(i);
         const bool matches = row->data(0, PresetNameRole).toString().contains(text, Qt::CaseInsensitive)
                              || row->data(0, PresetExtensionRole).toString().contains(text, Qt::CaseInsensitive);
-        if (row->treeWidget())
+        if (!row->treeWidget())
+            continue;
+        // A row finds its own place by a search through the rows after it; the list knows it.
+        if (tree->topLevelItem(i) == row)
+            tree->setRowHidden(i, QModelIndex(), !matches);
+        else
             row->setHidden(!matches);
     }
 }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QPair>
 #include <QWidget>
 
 #include <deque>
@@ -198,6 +199,41 @@ protected:
 
 private:
     struct GroupTab;
+    struct RefillMemo;
+
+    /// Opens a refill's memo for as long as it lives; inside another refill it shares the open one.
+    class RefillScope
+    {
+    public:
+        /// When the rows are elided: by the caller once they stand in their trees, or as they are made.
+        /// A row that stands in a tree tells the tree of each change to it, which costs each row of a
+        /// group a search through the group; a caller that gives rows badges after making them elides
+        /// them itself.
+        enum class Eliding { ByCaller, AsRowsAreMade };
+
+        explicit RefillScope(const PresetTreeWidget& browser, Eliding eliding = Eliding::ByCaller);
+        RefillScope(const RefillScope&) = delete;
+        RefillScope& operator=(const RefillScope&) = delete;
+        ~RefillScope();
+
+    private:
+        const PresetTreeWidget& m_browser;
+        std::unique_ptr<RefillMemo> m_own;
+    };
+
+    /// \a text elided to \a width with \a metrics, the same text only once in a refill.
+    QString ElidedText(const QFontMetrics& metrics, const QString& text, int width) const;
+
+    /// What a row shows of its title and description: the display text, and the tool tip when the row
+    /// shows less than the whole.
+    struct RowTexts
+    {
+        QString display;
+        QString toolTip;
+    };
+    /// The title and description, and the width that the row leaves them.
+    using RowTextsKey = QPair<QPair<QString, QString>, int>;
+    RowTexts ShownTexts(const QFontMetrics& metrics, const QString& title, const QString& description, int width) const;
 
     void ReloadPresets();
     /// Rebuilds one group tab; leaves it empty when a row cannot be made.
@@ -206,6 +242,10 @@ private:
     QIcon RowIcon(const boost::intrusive_ptr<const Conf::IPreset>& preset, const std::string& groupTag) const;
     QIcon IconFromImage(const QString& path) const;
     QList<QTreeWidgetItem*> BuildPresetRows(const PresetList& presets);
+    /// Elides a new row that is not yet in a tree, when the refill elides rows as they are made.
+    void ElideAhead(QTreeWidgetItem* row);
+    /// A new row of the preset as CreatePresetWidgetItem() makes it; in a refill, a copy of the first.
+    QTreeWidgetItem* NewPresetRow(const boost::intrusive_ptr<const Conf::IPreset>& preset);
     void ClearTreeSelections();
     void SelectOnly(QTreeWidgetItem* item);
     void SelectByKey(QTreeWidget* tree, QTreeWidgetItem* target);
@@ -244,8 +284,9 @@ private:
     QIcon m_nvencIcon;
     bool m_allowVisible = true;
     bool m_movingByKey = false;
-    /// Set while a refill runs, so that its rows share the icon of each image.
-    mutable QHash<QString, QIcon>* m_refillIcons = nullptr;
+    /// Open while a refill runs, so that its rows share the icon of each image and the elided form of
+    /// each text.
+    mutable RefillMemo* m_refill = nullptr;
 };
 
 } // namespace Zelnor::Gui

@@ -262,15 +262,43 @@ TEST_F(PresetDialogLoading, EveryTabIsWholeAndTheHeightFollowsTheContent)
             App::Application::Instance().GetSettings()->SetBool(Gui::Settings::showAdvancedSettings, advanced);
             const auto dialog = Open(storage->GetPreset(id));
             Show(*dialog);
+            std::vector<int> heights;
             for (int tab = 0; tab < std::max(1, Tabs(*dialog)->count()); ++tab) {
                 Tabs(*dialog)->setCurrentIndex(tab);
                 const QString name = QString("dialog-%1-%2%3").arg(id).arg(tab).arg(advanced ? "-advanced" : "");
                 ExpectCleanLayout(*dialog, name);
                 EXPECT_EQ(dialog->width(), 560) << name.toStdString();
                 EXPECT_EQ(dialog->height(), dialog->sizeHint().height()) << name.toStdString();
+                heights.push_back(dialog->height());
+            }
+            // The audio tab of a video preset holds less than its video tab, and so does the dialog.
+            if (heights.size() == 2) {
+                EXPECT_LT(heights[1], heights[0]) << id;
             }
         }
     }
+}
+
+TEST_F(PresetDialogLoading, SwitchingPresetsLeavesNoObjectBehind)
+{
+    const auto dialog = Open({BuiltIn("mp4-1080p"), BuiltIn("mp4-720p")}, nullptr);
+    Show(*dialog);
+    QComboBox* box = PresetBox(*dialog);
+    const auto switchTwice = [box] {
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            QTest::keyClick(box, key);
+            QApplication::processEvents();
+        }
+    };
+    switchTwice();
+    const auto objects = dialog->findChildren<QObject*>().size();
+    const auto widgets = QApplication::allWidgets().size();
+
+    for (int i = 0; i < 5; ++i)
+        switchTwice();
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_EQ(dialog->findChildren<QObject*>().size(), objects);
+    EXPECT_EQ(QApplication::allWidgets().size(), widgets);
 }
 
 TEST_F(PresetDialogLoading, FollowsTheLanguage)
