@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -135,6 +136,34 @@ void PickInPopup(QComboBox* box, int row)
     if (box->view()->isVisible())
         QTest::keyClick(box->view(), Qt::Key_Escape);
 }
+
+/// While it lives, the storage cannot write: a file stands where its folder of user presets was.
+class UnwritableStorage
+{
+public:
+    UnwritableStorage()
+        : m_folder(QDir(DataFolder()).filePath(QStringLiteral("presets")))
+        , m_aside(m_folder + QStringLiteral(".aside"))
+    {
+        if (QFileInfo::exists(m_folder))
+            QDir().rename(m_folder, m_aside);
+        WriteFile(m_folder, "not a folder");
+    }
+
+    ~UnwritableStorage()
+    {
+        QFile::remove(m_folder);
+        if (QFileInfo::exists(m_aside))
+            QDir().rename(m_aside, m_folder);
+    }
+
+    UnwritableStorage(const UnwritableStorage&) = delete;
+    UnwritableStorage& operator=(const UnwritableStorage&) = delete;
+
+private:
+    QString m_folder;
+    QString m_aside;
+};
 
 /// Every row of a tree, top-level rows first in order, each followed by its children.
 QList<QTreeWidgetItem*> Rows(const QTreeWidget* tree)
@@ -307,8 +336,12 @@ void RandomUser::Run(int actions)
             act("reopen", [this] { return Reopen(Chance(50), std::string()); });
         Check(action, allowed);
     }
+    const auto refused = std::count_if(m_actions.begin(), m_actions.end(), [](const std::string& action) {
+        return action.find("cannot write") != std::string::npos;
+    });
     std::cerr << "Seed " << m_seed << ": " << m_actions.size() << " actions, " << m_stores << " stores, " << m_deletions
-              << " deletions, " << m_loads << " loads checked, " << m_alerts << " alerts\n";
+              << " deletions, " << m_loads << " loads checked, " << m_alerts << " alerts, " << refused
+              << " on a storage that cannot write\n";
 }
 
 // Actions
@@ -472,14 +505,34 @@ RandomUser::Allowed RandomUser::SaveAs(bool typeFirst)
     const bool overwrite = Chance(70);
     m_actions.back() += " '" + name.left(60).toStdString() + (name.size() > 60 ? "...'" : "'")
                         + (overwrite ? ", overwriting" : ", not overwriting");
+    const bool unwritable = Chance(25);
+    if (unwritable)
+        m_actions.back() += ", on a storage that cannot write";
+    const QStringList presetNames = Items(Find<QComboBox>(m_dialog.get(), "presetBox"));
+    const Conf::PresetPtr preset = ShownPreset();
     // The name dialog takes the focus from an edit, which ends the edit before anything is stored.
     Property shown("");
     m_modals.Expect(name, overwrite);
     m_modals.onNameDialog = [this, &shown] { shown = Shown(EditedCopy()); };
-    ClickCentre(saveAs);
+    {
+        std::optional<UnwritableStorage> failing;
+        if (unwritable)
+            failing.emplace();
+        ClickCentre(saveAs);
+    }
     m_modals.onNameDialog = nullptr;
     if (shown.IsEmpty())
         return {};
+    if (unwritable) {
+        // A refusal changes nothing in the dialog and loses no edit.
+        if (Take() == m_stored && PresetNameDialog::CheckPresetNameIsValid(name) && m_modals.alerts.isEmpty())
+            Fail("the storage refused to store, and the dialog said nothing");
+        if (Items(Find<QComboBox>(m_dialog.get(), "presetBox")) != presetNames || ShownPreset() != preset)
+            Fail("a refused Save as changed the dialog's presets");
+        if (Text(EditedCopy()[IPreset::KEY_FORMAT]) != Text(shown[IPreset::KEY_FORMAT]))
+            Fail("a refused Save as lost the edits");
+        return {};
+    }
     // The dialog loads what it stored.
     m_loaded = Take() != m_stored;
     return {name.toStdString(), shown[IPreset::KEY_FORMAT], false, {}};
@@ -496,8 +549,21 @@ RandomUser::Allowed RandomUser::Ok(bool typeFirst)
         }
     }
     const Conf::PresetPtr preset = ShownPreset();
+    const Conf::PresetPtr resultBefore = m_dialog->GetConvertationPreset();
     auto* ok = m_dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
-    ClickCentre(ok);
+    const bool unwritable = Chance(25);
+    if (unwritable) {
+        m_actions.back() += ", on a storage that cannot write";
+        const UnwritableStorage failing;
+        ClickCentre(ok);
+        // Unless it returns the unedited preset, the refused OK keeps the dialog open as it was.
+        if (m_dialog->isVisible() && m_dialog->GetConvertationPreset() != resultBefore)
+            Fail("a refused OK changed the dialog's result");
+        if (m_dialog->isVisible() || m_dialog->GetConvertationPreset() != preset)
+            return {};
+    } else {
+        ClickCentre(ok);
+    }
     if (m_dialog->isVisible())
         return {};
     // The click took the focus from an edit, which ended the edit before anything was stored; the controls
@@ -525,6 +591,10 @@ RandomUser::Allowed RandomUser::Cancel()
         QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
     else
         ClickCentre(m_dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel));
+    if (m_dialog->isVisible())
+        Fail("Cancel left the dialog open");
+    else if (m_dialog->GetConvertationPreset() != m_initial)
+        Fail("Cancel returned another preset than the dialog was opened with");
     return {};
 }
 
@@ -669,6 +739,7 @@ void RandomUser::OpenDialog(const Conf::PresetPtr& initial)
 {
     m_dialog.reset();
     ProcessEvents();
+    m_initial = initial;
     m_dialog = std::make_unique<Gui::PresetDialog>(m_storage, m_storage->GetPresets(), initial, true, nullptr);
     m_dialog->show();
     m_dialog->activateWindow();
@@ -786,7 +857,15 @@ void RandomUser::CheckStorage(const Allowed& allowed)
     stored.insert(stored.end(), changed.begin(), changed.end());
     if (stored.size() > 1 || (!stored.empty() && !allowed.storedName))
         Fail("presets were stored that the action does not store: " + std::to_string(stored.size()));
-    if (allowed.mustStore && stored.empty())
+    // Storing what a preset of that name already holds changes nothing that a snapshot could see.
+    const auto holdsIt = [this, &allowed] {
+        return std::any_of(
+            m_storage->GetPresets().begin(), m_storage->GetPresets().end(), [&allowed](const Conf::PresetPtr& preset) {
+                return preset->GetName() == *allowed.storedName
+                       && (!allowed.storedFormat || Text(preset->GetFormat()) == Text(*allowed.storedFormat));
+            });
+    };
+    if (allowed.mustStore && stored.empty() && !holdsIt())
         Fail("nothing was stored");
     for (const std::string& id : changed) {
         const Conf::PresetPtr preset = m_storage->GetPreset(id);

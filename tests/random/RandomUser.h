@@ -113,6 +113,7 @@ private:
     std::unique_ptr<Gui::PresetTreeWidget> m_browser;
     std::unique_ptr<OtherLanguage> m_language;
     std::string m_picked;
+    Conf::PresetPtr m_initial;
     Snapshot m_stored;
     ModalUser m_modals;
     bool m_loaded = false;

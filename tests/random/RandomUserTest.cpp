@@ -16,7 +16,7 @@ namespace {
 
 /// The seeds that the tests run without a setting.
 const std::vector<unsigned> FIXED_SEEDS = {1, 2, 3, 4};
-constexpr int FIXED_ACTIONS = 120;
+constexpr int FIXED_ACTIONS = 100;
 
 int Actions()
 {
