@@ -1,42 +1,25 @@
 #pragma once
 
+#include <support/Support.h>
+
 #include <Gui/Tevrin/PresetNameDialog.h>
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <deque>
 
 namespace Zelnor::Test {
 
 /// Answers the modal windows that open while it lives, from inside their own event loops, as a user would.
-class ModalAnswers
+class ModalAnswers : public ModalResponder
 {
 public:
     ModalAnswers()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || m_answering)
-                return;
-            // An answer may open another modal window, whose loop must still see this timer.
-            m_answering = true;
-            QMetaObject::invokeMethod(
-                &m_timer,
-                [this, modal = QPointer<QWidget>(modal)] {
-                    m_answering = false;
-                    if (modal)
-                        Answer(modal);
-                },
-                Qt::QueuedConnection);
-        });
-        m_timer.start(5);
-    }
+        : ModalResponder(5)
+    {}
 
     /// Typed into the name dialogs that open, in turn; a name dialog beyond them is cancelled.
     std::deque<QString> names;
@@ -48,7 +31,7 @@ public:
     QStringList alerts;
 
 private:
-    void Answer(QWidget* modal)
+    void Answer(QWidget* modal) override
     {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             alerts << box->text();
@@ -67,9 +50,6 @@ private:
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         }
     }
-
-    QTimer m_timer;
-    bool m_answering = false;
 };
 
 } // namespace Zelnor::Test

@@ -181,24 +181,8 @@ QList<QTreeWidgetItem*> Rows(const QTreeWidget* tree)
 } // namespace
 
 ModalUser::ModalUser()
-{
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || m_answering)
-            return;
-        // An answer may open another modal window, whose loop must still see this timer.
-        m_answering = true;
-        QMetaObject::invokeMethod(
-            &m_timer,
-            [this, modal = QPointer<QWidget>(modal)] {
-                m_answering = false;
-                if (modal && modal == QApplication::activeModalWidget())
-                    Answer(modal);
-            },
-            Qt::QueuedConnection);
-    });
-    m_timer.start(0);
-}
+    : ModalResponder(0)
+{}
 
 void ModalUser::Expect(std::optional<QString> name, bool overwrite)
 {

@@ -16,7 +16,7 @@ namespace Zelnor::Test {
 
 /// Answers the modal windows that open during an action, from inside their own event loops, as the action
 /// has decided beforehand; one that stays open too long fails the run.
-class ModalUser
+class ModalUser : public ModalResponder
 {
 public:
     ModalUser();
@@ -32,11 +32,9 @@ public:
     std::function<void()> onNameDialog;
 
 private:
-    void Answer(QWidget* modal);
+    void Answer(QWidget* modal) override;
 
-    QTimer m_timer;
     QElapsedTimer m_since;
-    bool m_answering = false;
     std::optional<QString> m_name;
     bool m_overwrite = false;
 };

@@ -4,10 +4,12 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 
 void PrintTo(const QString& text, std::ostream* stream)
@@ -195,6 +197,26 @@ void ExpectCleanLayout(QWidget& window, const QString& name)
         seen << control;
     }
     EXPECT_FALSE(seen.isEmpty()) << "the window is blank";
+}
+
+ModalResponder::ModalResponder(int interval)
+{
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || m_answering)
+            return;
+        // An answer may open another modal window, whose loop must still see this timer.
+        m_answering = true;
+        QMetaObject::invokeMethod(
+            &m_timer,
+            [this, modal = QPointer<QWidget>(modal)] {
+                m_answering = false;
+                if (modal && modal == QApplication::activeModalWidget())
+                    Answer(modal);
+            },
+            Qt::QueuedConnection);
+    });
+    m_timer.start(interval);
 }
 
 Log::Log()

@@ -7,6 +7,7 @@
 #include <StandIn/Storage.h>
 
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <glog/logging.h>
@@ -72,6 +73,23 @@ void TypeOver(QLineEdit* edit, const QString& text);
 /// Expects that no visible label, button, box or edit is cut off or lies over another. When the
 /// environment variable TEVRIN_SCREENSHOTS names a folder, the window is saved there as <name>.png.
 void ExpectCleanLayout(QWidget& window, const QString& name);
+
+/// Answers the modal windows that open while it lives, from a timer that runs inside their own event loops.
+class ModalResponder
+{
+public:
+    /// The window is looked for every \a interval milliseconds.
+    explicit ModalResponder(int interval);
+    virtual ~ModalResponder() = default;
+
+protected:
+    /// The active modal window, still active when its turn comes.
+    virtual void Answer(QWidget* modal) = 0;
+
+private:
+    QTimer m_timer;
+    bool m_answering = false;
+};
 
 /// Records the log while it lives.
 class Log : public google::LogSink
