@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 namespace Zelnor::Gui {
 
@@ -64,6 +65,10 @@ PresetDialog::PresetDialog(ClientAPI::PresetStoragePtr storage, const Conf::Pres
     QTabWidget* tabs = m_ui->mediaDataWidget;
     for (int i = 0; i < tabs->count(); ++i)
         m_tabs.push_back({tabs->tabText(i), tabs->widget(i), nullptr, nullptr});
+    // The preset box and the other controls would take the key for themselves; fields of text keep it.
+    auto* copy = new QShortcut(QKeySequence::Copy, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, this, &PresetDialog::CopyPresetNameToClipboard);
+
     // The dialog is as high as the tab that it shows, not as its highest tab.
     connect(tabs, &QTabWidget::currentChanged, this, &PresetDialog::FitHeight);
 
@@ -146,7 +151,24 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
     google::FlushLogFiles(google::GLOG_INFO);
 
     m_ui->deleteButton->setEnabled(m_currentIsUserPreset);
-    m_modified = false;
+    // A copy that had to differ from the preset to be shown is kept as shown, never as the preset itself.
+    m_modified = m_editPreset && ShowsOtherSettings(*preset);
+}
+
+/// Whether the editable copy holds other settings than \a preset: loading it gave some setting a value that
+/// its control could show, or filled a setting in. The streams that a format widget edits itself are its
+/// own design.
+bool PresetDialog::ShowsOtherSettings(const Conf::IPreset& preset) const
+{
+    Property loaded = preset.GetFormat();
+    Property shown = m_editPreset->GetFormat();
+    if (m_ui->mediaDataWidget->isHidden()) {
+        for (Property* format : {&loaded, &shown}) {
+            if (format->ChildExists(IPreset::KEY_STREAMS))
+                format->SetChild(IPreset::KEY_STREAMS);
+        }
+    }
+    return loaded != shown;
 }
 
 void PresetDialog::Reset(const Conf::PresetPtr& preset)
@@ -201,10 +223,17 @@ void PresetDialog::ResetFormatWidget(const Property& format)
     QWidget* widget = m_formatWidget ? m_formatWidget->GetWidgetPtr() : nullptr;
     if (!widget)
         return;
-    m_formatWidget->SetConstraints(m_formatConstraints);
+    try {
+        m_formatWidget->SetConstraints(m_formatConstraints);
+        m_formatWidget->SetData(format);
+    } catch (const Exception& error) {
+        // Without it the format node stays as the preset has it, and the streams still load.
+        LOG(ERROR) << boost::diagnostic_information(error);
+        m_formatWidget.reset();
+        return;
+    }
     m_formatWidget->AddNotificationSink(this);
     m_formatWidget->AddFormatNotificationSink(this);
-    m_formatWidget->SetData(format);
     m_ui->formatLayout->addWidget(widget);
     FollowAdvancedToggle(m_ui->advancedButton, widget);
 }
@@ -291,12 +320,17 @@ void PresetDialog::InitStreamUI(const Property& stream)
 {
     const auto type = stream.FindChild(IPreset::KEY_TYPE_ID);
     const std::string typeId = type != stream.end() ? Core::PropertyValueToString(*type) : std::string();
-    if (typeId == IPreset::STREAM_TYPE_AUDIO)
-        m_audio.ResetUI(stream);
-    else if (typeId == IPreset::STREAM_TYPE_VIDEO)
-        m_video.ResetUI(stream);
-    else
-        LOG(INFO) << "Unknown stream type.";
+    // One stream that fails to load keeps neither the other stream nor the rest of the load from loading.
+    try {
+        if (typeId == IPreset::STREAM_TYPE_AUDIO)
+            m_audio.ResetUI(stream);
+        else if (typeId == IPreset::STREAM_TYPE_VIDEO)
+            m_video.ResetUI(stream);
+        else
+            LOG(INFO) << "Unknown stream type.";
+    } catch (const Exception& error) {
+        LOG(ERROR) << boost::diagnostic_information(error);
+    }
     UpdateAdvancedButton();
 }
 
@@ -363,12 +397,6 @@ void PresetDialog::keyPressEvent(QKeyEvent* event)
         onCancelButtonClicked();
         event->accept();
         return;
-    case Qt::Key_C:
-        if (event->modifiers().testFlag(Qt::ControlModifier)) {
-            CopyPresetNameToClipboard();
-            event->accept();
-        }
-        break;
     default:
         break;
     }
@@ -405,9 +433,36 @@ void PresetDialog::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
-    m_ui->retranslateUi(this);
+    RetranslateTabTitles();
     ShowAdvancedText();
     RePolishWidgets();
+}
+
+/// Retranslates the form. The form names only the tabs that it holds, so the others join it for that while,
+/// and a tab that a preset named after its codec keeps that name.
+void PresetDialog::RetranslateTabTitles()
+{
+    QTabWidget* tabs = m_ui->mediaDataWidget;
+    const QSignalBlocker quiet(tabs);
+    std::vector<std::pair<QWidget*, QString>> codecTitles;
+    std::vector<QWidget*> added;
+    for (const TabsData& tab : m_tabs) {
+        const int index = tabs->indexOf(tab.page);
+        if (index < 0) {
+            tabs->addTab(tab.page, tab.title);
+            added.push_back(tab.page);
+        } else if (tabs->tabText(index) != tab.title) {
+            codecTitles.emplace_back(tab.page, tabs->tabText(index));
+        }
+    }
+
+    m_ui->retranslateUi(this);
+    for (TabsData& tab : m_tabs)
+        tab.title = tabs->tabText(tabs->indexOf(tab.page));
+    for (QWidget* page : added)
+        tabs->removeTab(tabs->indexOf(page));
+    for (const auto& [page, title] : codecTitles)
+        tabs->setTabText(tabs->indexOf(page), title);
 }
 
 void PresetDialog::RePolishWidgets() const

@@ -94,6 +94,7 @@ public:
         void InstallFilter(QLayout* layout, Filter filter);
         void ResetFilterData(Filter* filter, const Core::Property& data);
         std::string CodecInEffect();
+        void TakeChosenCodec(const std::string& codecKey);
 
         // Lookups
         Conf::ConsumerPtr ControlByPath(const std::string& path);
@@ -182,12 +183,14 @@ private:
     void ResetStreamWidgets(const Core::Property& format);
     void CustomizeTabs(const Core::Property& codecs);
     void InitStreamUI(const Core::Property& stream);
+    bool ShowsOtherSettings(const Conf::IPreset& preset) const;
     void FitHeight();
     void FitTabsToShownPage();
 
     // The form
     void RePolishWidgets() const;
     void CopyPresetNameToClipboard();
+    void RetranslateTabTitles();
     void ShowAdvancedText();
 
     // Edits
@@ -195,6 +198,7 @@ private:
 
     // Keeping, saving and deleting
     int SelectedIndex() const;
+    void FinishEdit();
     void ApplyTags();
     void RequireStorage() const;
     template <class Action>

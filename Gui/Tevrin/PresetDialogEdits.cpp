@@ -23,12 +23,16 @@ void PresetDialog::Stream::OnSettingChanged(const std::string& fullPath)
 {
     if (!m_notificationsEnabled)
         return;
+    Paths handled;
     try {
-        Paths handled;
         React(fullPath, handled);
     } catch (const Exception& error) {
         LOG(ERROR) << boost::diagnostic_information(error);
     }
+    // A rule may have changed the codec on the way: the dialog hears of that as of the user's own choice.
+    const std::string codecPath = PresetPaths::CodecIdPath(PresetPaths::CodecKeyOfType(m_type));
+    if (codecPath != fullPath && handled.count(codecPath))
+        m_owner->OnSettingChanged(codecPath);
     m_owner->OnSettingChanged(fullPath);
 }
 
@@ -44,8 +48,12 @@ void PresetDialog::Stream::React(const std::string& path, Paths& handled)
             const std::string id = chosen.GetType() == PropertyTypes::String ? chosen.GetString() : std::string();
             if (id.empty())
                 return;
-            if (id != CodecInEffect())
-                ChangeCodec(codecKey, id);
+            // The new codec's controls offer only what every rule in force allows, whatever its master.
+            if (id != CodecInEffect() && ChangeCodec(codecKey, id)) {
+                ApplyRules(path, Settle::Edit, handled);
+                ApplyRules("", Settle::Edit, handled);
+                return;
+            }
         }
     }
     ApplyRules(path, Settle::Edit, handled);

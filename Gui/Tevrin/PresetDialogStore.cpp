@@ -8,6 +8,8 @@
 
 #include <App/AlertBox.h>
 
+#include <QApplication>
+
 namespace Zelnor::Gui {
 
 using Conf::IPreset;
@@ -99,8 +101,19 @@ bool PresetDialog::AskStorage(Action&& action)
     }
 }
 
+/// Ends the edit in progress, so that the value it commits is checked and kept like every other.
+void PresetDialog::FinishEdit()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return;
+    focused->clearFocus();
+    focused->setFocus(Qt::OtherFocusReason);
+}
+
 void PresetDialog::onOkButtonClicked()
 {
+    FinishEdit();
     if (!m_audio.IsAcceptable() || !m_video.IsAcceptable())
         return;
     const int index = SelectedIndex();
@@ -134,6 +147,7 @@ void PresetDialog::onSaveAsButtonClicked()
 {
     if (SelectedIndex() < 0 || !m_editPreset)
         return;
+    FinishEdit();
     if (!m_audio.IsAcceptable() || !m_video.IsAcceptable())
         return;
 

@@ -43,6 +43,21 @@ std::vector<FilterRow> FilterRows(const std::string& type, const Ui_PresetDialog
     return {};
 }
 
+/// \a data with every setting of \a defaults that it lacks, at any depth; what it holds stays as it is.
+Property FilledFrom(Property data, const Property& defaults)
+{
+    if (data.GetType() != PropertyTypes::Array || defaults.GetType() != PropertyTypes::Array)
+        return data;
+    for (const Property& setting : defaults) {
+        const auto own = data.FindChild(setting.GetName());
+        if (own == data.end())
+            data.Add(setting);
+        else
+            *own = FilledFrom(*own, setting);
+    }
+    return data;
+}
+
 } // namespace
 
 PresetDialog::Stream::Stream()
@@ -90,13 +105,11 @@ void PresetDialog::Stream::ResetUI(const Property& stream)
 
     m_data = stream;
     const auto type = m_data.FindChild(IPreset::KEY_TYPE_ID);
-    const std::string typeId = type != m_data.end() ? type->GetString() : std::string();
+    const std::string typeId = type != m_data.end() ? Core::PropertyValueToString(*type) : std::string();
     if (typeId == IPreset::STREAM_TYPE_AUDIO || typeId == IPreset::STREAM_TYPE_VIDEO) {
         const bool isAudio = typeId == IPreset::STREAM_TYPE_AUDIO;
         m_separators[isAudio ? m_ui->audioCodecLayout : m_ui->videoCodecLayout] = isAudio ? m_ui->line_3 : m_ui->line;
-        const std::string codecPath = PresetPaths::CodecIdPath(PresetPaths::CodecKeyOfType(typeId));
-        if (m_data.ChildExistsByPath(codecPath))
-            m_codecControl->SetValue(m_data.ChildByPath(codecPath));
+        TakeChosenCodec(PresetPaths::CodecKeyOfType(typeId));
     }
 
     for (const FilterRow& row : FilterRows(typeId, *m_ui)) {
@@ -106,7 +119,7 @@ void PresetDialog::Stream::ResetUI(const Property& stream)
         // A filter that cannot be shown is left out, and its node stays as the preset has it.
         try {
             ResetFilter(row.layout, row.key, TypeId(*node), *node);
-        } catch (const Conf::HelperException& error) {
+        } catch (const Exception& error) {
             LOG(ERROR) << boost::diagnostic_information(error);
         }
     }
@@ -115,13 +128,48 @@ void PresetDialog::Stream::ResetUI(const Property& stream)
     ApplyRules("");
 }
 
+/// The stream takes the codec that the chooser shows. A codec that the chooser cannot offer (one that the
+/// format does not take, that has no encoder here, or that is unknown) gives way to the chooser's first
+/// codec, which keeps the bitrate mode, the bitrate and the quality, as a change of codec does.
+void PresetDialog::Stream::TakeChosenCodec(const std::string& codecKey)
+{
+    const std::string codecPath = PresetPaths::CodecIdPath(codecKey);
+    if (m_data.ChildExistsByPath(codecPath))
+        m_codecControl->SetValue(m_data.ChildByPath(codecPath));
+
+    const Property chosen = m_codecControl->GetValue();
+    if (chosen.GetType() != PropertyTypes::String || chosen.GetString().empty())
+        return;
+    const auto node = m_data.FindChild(codecKey);
+    if (node != m_data.end() && TypeId(*node) == chosen.GetString())
+        return;
+
+    LOG(INFO) << "The codec [" << (node != m_data.end() ? TypeId(*node) : std::string()) << "] cannot be offered; ["
+              << chosen.GetString() << "] is shown.";
+    Property codec(codecKey);
+    codec.SetChildT(Conf::IFormatCodec::TAG_CODEC_ID, chosen.GetString());
+    if (node != m_data.end() && node->GetType() == PropertyTypes::Array) {
+        for (const std::string* tag : {&Conf::IFormatCodec::TAG_BITRATE_MODE, &Conf::IFormatCodec::TAG_BITRATE,
+                                       &Conf::IFormatCodec::TAG_QUALITY}) {
+            if (const auto value = node->FindChild(*tag); value != node->end())
+                codec.SetChild(*tag, *value);
+        }
+    }
+    m_data.SetChild(codecKey, codec);
+}
+
 void PresetDialog::Stream::ResetFilter(QLayout* layout, const std::string& key, const std::string& id,
                                        const Property& data)
 {
     Filter filter = MakeFilter(key, id);
     if (!filter.dataHelper)
         return;
-    ResetFilterData(&filter, data);
+    // A value that the widget cannot take leaves its control as it was, and the widget still shows the rest.
+    try {
+        ResetFilterData(&filter, data);
+    } catch (const Exception& error) {
+        LOG(ERROR) << boost::diagnostic_information(error);
+    }
     InstallFilter(layout, std::move(filter));
 }
 
@@ -173,13 +221,14 @@ void PresetDialog::Stream::ResetFilterData(Filter* filter, const Property& data)
     QScopedValueRollback quiet(m_notificationsEnabled, false);
     Conf::ConstraintMap constraints;
     filter->dataHelper->GetConstraints(constraints);
-    const Property value = data.IsEmpty() ? filter->dataHelper->GetDefaultData() : data;
+    const Property defaults = filter->dataHelper->GetDefaultData();
     if (filter->widget) {
         filter->widget->ResetControls();
         filter->widget->SetConstraints(constraints);
-        filter->widget->SetData(value);
+        // A control shows a setting that the node lacks as its default, and the node then holds it too.
+        filter->widget->SetData(data.IsEmpty() ? defaults : FilledFrom(data, defaults));
     } else if (!filter->key.empty()) {
-        m_data.SetChild(filter->key, value);
+        m_data.SetChild(filter->key, data.IsEmpty() ? defaults : data);
     }
 }
 

@@ -159,9 +159,9 @@ TEST_F(PresetDialogRules, ARefusedCodecLeavesTheChooserOnTheCodecInEffect)
     EXPECT_EQ(audio.ChildByPath(SAMPLE_RATE).GetInt64(), 32000);
 }
 
-TEST_F(PresetDialogRules, OkAndSaveAsTellTheFirstBrokenRuleAndStayOpen)
+TEST_F(PresetDialogRules, ANewCodecTakesTheRulesWithoutMasterToo)
 {
-    // Away from H.263 the 3GP frame rates lapse, until OK checks them.
+    // Away from H.263 the 3GP frame rates are still those that OK accepts.
     const StandIn::PatchedDataHelper rules(IPreset::KEY_FORMAT, "3gp", R"({"rules": [
         {"then": "frameRateFilter/fps", "values": [[15, 1], [25, 1]], "description": "Only 15 or 25."},
         {"when": "videoCodec/codec", "is": ["h263"], "then": "frameRateFilter/fps", "values": [[15, 1]]}]})");
@@ -170,16 +170,11 @@ TEST_F(PresetDialogRules, OkAndSaveAsTellTheFirstBrokenRuleAndStayOpen)
     EXPECT_EQ(Items(Box("frameRateBox")).size(), 1);
 
     Choose(Find<QComboBox>(Find(dialog.get(), "videoTab"), "codecBox"), "MPEG-4");
+    EXPECT_EQ(Items(Box("frameRateBox")).size(), 2);
     Choose(Box("frameRateBox"), Items(Box("frameRateBox")).last());
-    answers.names.emplace_back("Broken");
-    QTest::mouseClick(Button(*dialog, "saveAsButton"), Qt::LeftButton);
-    PressOk(*dialog);
-
-    EXPECT_THAT(answers.alerts,
-                ElementsAre("Invalid preset settings: Only 15 or 25.", "Invalid preset settings: Only 15 or 25."));
-    EXPECT_EQ(answers.names.size(), 1U);
-    EXPECT_NE(dialog->result(), QDialog::Accepted);
-    EXPECT_THAT(UserPresets(OpenStorage()), IsEmpty());
+    const Property video = Saved("MPEG-4")[IPreset::KEY_STREAMS]["0"];
+    EXPECT_EQ(video.ChildByPath("frameRateFilter/fps").GetRatio(), Property::Ratio(25, 1));
+    EXPECT_THAT(answers.alerts, IsEmpty());
 }
 
 TEST_F(PresetDialogRules, StreamsOfOneTypeShareTheirSettings)
@@ -196,31 +191,6 @@ TEST_F(PresetDialogRules, StreamsOfOneTypeShareTheirSettings)
     const Property saved = Saved("Two tracks");
     for (const char* stream : {"1", "2"})
         EXPECT_EQ(saved[IPreset::KEY_STREAMS][stream].ChildByPath(SAMPLE_RATE).GetInt64(), 32000) << stream;
-}
-
-TEST_F(PresetDialogRules, WhatALoadCouldNotShowIsKeptAsItIs)
-{
-    const Conf::EditablePresetPtr unknown = CopyOf(storage->GetPreset("mp4-720p"));
-    unknown->SetId("unknown-codec");
-    unknown->SetName("Codec of the future");
-    Property format = unknown->GetFormat();
-    Property& video = format[IPreset::KEY_STREAMS]["0"];
-    video.ChildByPath("videoCodec/codec") = std::string("codec-of-the-future");
-    video.ChildByPath("videoCodec").SetChildT("future", std::string("setting"));
-    unknown->SetFormat(format);
-
-    {
-        const Log log;
-        OpenOn(unknown, storage->GetPreset("avi-720p"));
-        EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("codec-of-the-future")));
-    }
-    Choose(Box("sampleRateBox"), "32 kHz");
-    PressOk(*dialog);
-
-    ASSERT_EQ(dialog->result(), QDialog::Accepted);
-    const Property& saved = dialog->GetConvertationPreset()->GetFormat();
-    EXPECT_EQ(saved[IPreset::KEY_STREAMS]["0"], video);
-    EXPECT_EQ(AudioOf(saved).ChildByPath(SAMPLE_RATE).GetInt64(), 32000);
 }
 
 } // namespace

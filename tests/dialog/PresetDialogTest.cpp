@@ -18,7 +18,16 @@ using Conf::IPreset;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-using PresetDialogLoading = DialogTest;
+class PresetDialogLoading : public DialogTest
+{
+protected:
+    /// Where the storage lists the preset, which is where the dialog lists it.
+    int IndexOf(const std::string& id) const
+    {
+        const Conf::PresetList& presets = storage->GetPresets();
+        return static_cast<int>(std::find(presets.begin(), presets.end(), storage->GetPreset(id)) - presets.begin());
+    }
+};
 
 std::size_t CountOf(const std::vector<std::string>& lines, const std::string& text)
 {
@@ -194,14 +203,22 @@ TEST_F(PresetDialogLoading, TheAdvancedToggleIsKeptAndShownForWidgetsThatHaveAdv
 TEST_F(PresetDialogLoading, CopiesThePresetNameByKeyOrMenu)
 {
     const auto dialog = Open(BuiltIn("mp3-320"));
+    Show(*dialog);
     const QString name = PresetBox(*dialog)->currentText();
     QClipboard* clipboard = QGuiApplication::clipboard();
 
-    clipboard->setText("before");
-    QTest::keyClick(dialog.get(), Qt::Key_C);
-    EXPECT_EQ(clipboard->text(), "before");
-    QTest::keyClick(dialog.get(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard->text(), name);
+    // The dialog opens with the focus in the preset box, which takes other keys for itself.
+    ASSERT_EQ(QApplication::focusWidget(), PresetBox(*dialog));
+    for (QWidget* focus : {static_cast<QWidget*>(PresetBox(*dialog)), Find<QWidget>(dialog.get(), "sampleRateBox"),
+                           static_cast<QWidget*>(dialog.get())}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        focus->setFocus();
+        clipboard->setText("before");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+        EXPECT_EQ(clipboard->text(), "before");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text(), name);
+    }
 
     clipboard->setText("before");
     QTimer::singleShot(50, [] {
@@ -311,6 +328,26 @@ TEST_F(PresetDialogLoading, FollowsTheLanguage)
     EXPECT_EQ(Button(*dialog, "advancedButton")->text(), "[Zelnor::Gui::PresetDialog] Hide Advanced");
     // The title is made as a preset loads.
     EXPECT_EQ(dialog->windowTitle(), "MP4 Settings");
+
+    // A tab that the loaded preset leaves out is named in the new language when a later preset shows it.
+    const QStringList names = Items(PresetBox(*dialog));
+    Choose(PresetBox(*dialog), names[IndexOf("mp3-320")]);
+    Choose(PresetBox(*dialog), names[IndexOf("mp4-1080p")]);
+    EXPECT_EQ(TabTitles(*dialog), (QStringList{"[PresetDialog] Video", "[PresetDialog] Audio"}));
+}
+
+TEST_F(PresetDialogLoading, ALanguageChangeLeavesALoneTabItsCodecsName)
+{
+    const auto dialog = Open(BuiltIn("mp4-720p"));
+    Choose(PresetBox(*dialog), QString::fromStdString(storage->LocalizedName(storage->GetPreset("mp3-320"))));
+    const QStringList lone = TabTitles(*dialog);
+    {
+        const OtherLanguage language;
+        EXPECT_EQ(TabTitles(*dialog), lone);
+    }
+    EXPECT_EQ(TabTitles(*dialog), lone);
+    Choose(PresetBox(*dialog), QString::fromStdString(storage->LocalizedName(storage->GetPreset("mp4-1080p"))));
+    EXPECT_EQ(TabTitles(*dialog), (QStringList{"Video", "Audio"}));
 }
 
 } // namespace
