@@ -8,7 +8,8 @@
 
 #include <App/AlertBox.h>
 
-#include <QApplication>
+#include <QFocusEvent>
+#include <QPointer>
 
 namespace Zelnor::Gui {
 
@@ -101,14 +102,21 @@ bool PresetDialog::AskStorage(Action&& action)
     }
 }
 
-/// Ends the edit in progress, so that the value it commits is checked and kept like every other.
+/// Ends the edit in progress, so that the value it commits is checked and kept like every other. Only the
+/// end of the edit is announced: the control keeps the focus, which a button that is clicked may not take,
+/// and which a window that is not active does not give.
 void PresetDialog::FinishEdit()
 {
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || !isAncestorOf(focused))
+    const QPointer<QWidget> editing = focusWidget();
+    if (!editing)
         return;
-    focused->clearFocus();
-    focused->setFocus(Qt::OtherFocusReason);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(editing, &focusOut);
+    // Its end may have replaced the widget that held it.
+    if (editing) {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(editing, &focusIn);
+    }
 }
 
 void PresetDialog::onOkButtonClicked()

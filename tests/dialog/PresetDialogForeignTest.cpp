@@ -233,19 +233,24 @@ TEST_F(PresetDialogForeign, ANewCodecOffersOnlyWhatEveryRuleInForceAllows)
 
 TEST_F(PresetDialogForeign, SaveAsAndOkCheckWhatTheEditInProgressCommits)
 {
-    const StandIn::PatchedDataHelper rules(IPreset::KEY_FORMAT, "mp4", R"({"rules": [
-        {"then": "resizeFilter/resizer/width", "values": [1280, 1920], "description": "1280 or 1920 wide."}]})");
-    OpenOn(BuiltIn("mp4-720p"));
+    // A width past the edit's range passes while it is typed; the end of the edit brings it into the range,
+    // where the rule refuses it.
+    const StandIn::PatchedDataHelper rules(IPreset::KEY_FORMAT, "avi", R"({"rules": [
+        {"then": "resizeFilter/resizer/width", "values": [1280, 9000], "description": "Not that wide."}]})");
+    OpenOn(BuiltIn("tv-720p"));
     Show(*dialog);
     Tabs(*dialog)->setCurrentWidget(Page(IPreset::STREAM_TYPE_VIDEO));
     auto* width = Find<QLineEdit>(dialog.get(), "widthEdit");
 
-    TypeOver(width, "1000");
-    SaveAs(*dialog, "Too narrow");
-    TypeOver(width, "1002");
-    QTest::mouseClick(Find<QDialogButtonBox>(dialog.get())->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    // OK reached while the edit is still in progress.
+    TypeOver(width, "9000");
+    PressOk(*dialog);
+    EXPECT_EQ(width->text(), "8192");
+    Show(*dialog);
+    TypeOver(width, "9000");
+    SaveAs(*dialog, "Too wide");
 
-    const QString alert = "Invalid preset settings: 1280 or 1920 wide.";
+    const QString alert = "Invalid preset settings: Not that wide.";
     EXPECT_EQ(answers.alerts, (QStringList{alert, alert}));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_THAT(UserPresets(OpenStorage()), IsEmpty());
