@@ -244,7 +244,7 @@ void ModalUser::Answer(QWidget* modal)
         names->reject();
 }
 
-RandomUser::RandomUser(unsigned seed)
+RandomUser::RandomUser(unsigned seed, Pool pool)
     : m_seed(seed)
     , m_random(seed)
     , m_storage(OpenStorage())
@@ -252,6 +252,8 @@ RandomUser::RandomUser(unsigned seed)
 {
     g_running = this;
     __sanitizer_set_death_callback(PrintReplayOnDeath);
+    if (pool == Pool::Foreign)
+        AddForeignPresets(12);
     m_browser->Initialize(m_storage);
     m_browser->resize(360, 500);
     m_stored = Take();
@@ -326,6 +328,140 @@ void RandomUser::Run(int actions)
     std::cerr << "Seed " << m_seed << ": " << m_actions.size() << " actions, " << m_stores << " stores, " << m_deletions
               << " deletions, " << m_loads << " loads checked, " << m_alerts << " alerts, " << refused
               << " on a storage that cannot write\n";
+}
+
+// Presets from elsewhere
+
+namespace {
+
+/// Every leaf below \a node, by path.
+void Leaves(Property& node, const std::string& path, std::vector<std::pair<std::string, Property*>>& leaves)
+{
+    for (Property& child : node) {
+        const std::string childPath = path.empty() ? child.GetName() : Gui::JoinPath(path, child.GetName());
+        if (child.GetType() == PropertyTypes::Array)
+            Leaves(child, childPath, leaves);
+        else
+            leaves.emplace_back(childPath, &child);
+    }
+}
+
+/// \a node without its child \a name.
+Property Without(const Property& node, const std::string& name)
+{
+    Property rest(node.GetName());
+    for (const Property& child : node) {
+        if (child.GetName() != name)
+            rest.Add(child);
+    }
+    return rest;
+}
+
+} // namespace
+
+/// Stores presets made from the built-ins as another machine, an older version, a hand or a host might
+/// have written them.
+void RandomUser::AddForeignPresets(int count)
+{
+    const Conf::PresetList builtIns = StandIn::BuiltInPresets().presets;
+    for (int i = 0; i < count; ++i) {
+        const Conf::EditablePresetPtr preset = CopyOf(builtIns[Random(static_cast<int>(builtIns.size()))]);
+        Property format = preset->GetFormat();
+        std::string kinds;
+        for (int change = 0, changes = 1 + Random(3); change < changes; ++change)
+            Mutate(format, kinds);
+        preset->SetFormat(format);
+        preset->SetName("Foreign " + std::to_string(i) + ": " + preset->GetName() + kinds);
+        preset->AddTag(IPreset::KEY_USER_PRESET);
+        preset->RemoveTag(IPreset::KEY_DEFAULT_PRESET);
+        m_storage->SetPreset(preset);
+        m_foreign.insert(preset->GetId());
+    }
+}
+
+void RandomUser::Mutate(Property& format, std::string& kind)
+{
+    if (!format.ChildExists(IPreset::KEY_STREAMS) || format[IPreset::KEY_STREAMS].Count() == 0)
+        return;
+    Property& streams = format[IPreset::KEY_STREAMS];
+    Property& stream = streams[static_cast<std::size_t>(Random(static_cast<int>(streams.Count())))];
+    const bool isVideo = TypeOf(stream) == IPreset::STREAM_TYPE_VIDEO;
+    const std::string& codecKey = isVideo ? IPreset::KEY_FILTER_VIDEO_CODEC : IPreset::KEY_FILTER_AUDIO_CODEC;
+    std::vector<std::pair<std::string, Property*>> leaves;
+    Leaves(stream, std::string(), leaves);
+    leaves.erase(std::remove_if(leaves.begin(), leaves.end(),
+                                [](const auto& leaf) { return leaf.first == IPreset::KEY_TYPE_ID; }),
+                 leaves.end());
+    if (leaves.empty())
+        return;
+    auto& [path, leaf] = leaves[Random(static_cast<int>(leaves.size()))];
+
+    switch (Random(7)) {
+    case 0: { // just or far outside the rules
+        static const std::vector<long long> factors = {2, 3, 1000, -1};
+        const long long factor = factors[Random(static_cast<int>(factors.size()))];
+        if (leaf->GetType() == PropertyTypes::Int64)
+            *leaf = leaf->GetInt64() * factor + (Chance(50) ? 1 : 0);
+        else if (leaf->GetType() == PropertyTypes::Ratio)
+            *leaf = leaf->GetRatio() * Property::Ratio(factor == -1 ? 7 : factor, 3);
+        else if (leaf->GetType() == PropertyTypes::String)
+            *leaf = std::string(Chance(50) ? "noSuchValue" : "");
+        kind += ", " + path + " outside";
+        break;
+    }
+    case 1: { // a codec that the format does not offer, that has no encoder here, or that is unknown
+        static const std::vector<std::string> audio = {"flac", "pcm_u16le", "vorbis", "wmav2", "amr_nb", "xyz", ""};
+        static const std::vector<std::string> video = {"wmv3", "av1", "h263", "vp8", "prores", "png", ""};
+        const std::vector<std::string>& ids = isVideo ? video : audio;
+        if (stream.ChildExists(codecKey))
+            stream[codecKey].SetChildT(Conf::IFormatCodec::TAG_CODEC_ID, ids[Random(static_cast<int>(ids.size()))]);
+        kind += ", codec " + (stream.ChildExistsByPath(Gui::JoinPath(codecKey, Conf::IFormatCodec::TAG_CODEC_ID))
+                                  ? Text(stream.ChildByPath(Gui::JoinPath(codecKey, Conf::IFormatCodec::TAG_CODEC_ID)))
+                                  : std::string("none"));
+        break;
+    }
+    case 2: // a value of another kind
+        if (leaf->GetType() == PropertyTypes::Int64)
+            *leaf = Chance(50) ? Property("", static_cast<double>(leaf->GetInt64()))
+                               : Property("", std::to_string(leaf->GetInt64()));
+        else if (leaf->GetType() == PropertyTypes::String)
+            *leaf = Chance(50) ? Property("", 42LL) : Property("", true);
+        else if (leaf->GetType() == PropertyTypes::Bool)
+            *leaf = Property("", std::string(leaf->GetBool() ? "true" : "false"));
+        kind += ", " + path + " of another kind";
+        break;
+    case 3: { // a missing setting
+        const std::size_t separator = path.rfind(Property::SEPARATOR);
+        if (separator != std::string::npos) {
+            Property& parent = stream.ChildByPath(path.substr(0, separator));
+            parent = Without(parent, path.substr(separator + Property::SEPARATOR.size()));
+        }
+        kind += ", " + path + " missing";
+        break;
+    }
+    case 4: // an extra setting
+        if (stream.ChildExists(codecKey))
+            stream[codecKey].SetChildT("fromElsewhere", std::string("kept"));
+        kind += ", an extra setting";
+        break;
+    case 5: { // a missing filter node
+        std::vector<std::string> filters;
+        for (const Property& child : stream) {
+            if (child.GetType() == PropertyTypes::Array)
+                filters.push_back(child.GetName());
+        }
+        if (!filters.empty()) {
+            const std::string filter = filters[Random(static_cast<int>(filters.size()))];
+            stream = Without(stream, filter);
+            kind += ", no " + filter;
+        }
+        break;
+    }
+    default: // a value that a tree of that kind never holds
+        *leaf = Property("", Property::Ratio(Random(100) - 50, 1 + Random(3)));
+        kind += ", " + path + " a ratio";
+        break;
+    }
 }
 
 // Actions
@@ -920,12 +1056,13 @@ void RandomUser::CheckDialog()
              + std::to_string(DialogPresets().size()));
 }
 
-/// Opening a preset changes nothing.
+/// Opening a preset changes nothing, unless it comes from elsewhere: then the copy holds what the dialog
+/// shows, which OK keeps as an edit.
 void RandomUser::CheckLoad()
 {
     const Conf::PresetPtr preset = ShownPreset();
     const Property copy = EditedCopy();
-    if (!preset || copy.IsEmpty())
+    if (!preset || copy.IsEmpty() || m_foreign.count(preset->GetId()))
         return;
     if (Text(Normalized(copy[IPreset::KEY_FORMAT])) != Text(Normalized(preset->GetFormat())))
         Fail("opening " + preset->GetId() + " changed it.\nPreset:\n" + Text(preset->GetFormat()) + "\nCopy:\n"

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 
 namespace Zelnor::Test {
 
@@ -43,7 +44,15 @@ private:
 class RandomUser
 {
 public:
-    explicit RandomUser(unsigned seed);
+    /// Which presets the storage holds besides the built-ins at the start.
+    enum class Pool {
+        /// None: every preset is one that today's rules and codecs make.
+        BuiltIn,
+        /// Presets made from the built-ins by seeded changes that today's data would never make.
+        Foreign,
+    };
+
+    explicit RandomUser(unsigned seed, Pool pool = Pool::BuiltIn);
     ~RandomUser();
     RandomUser(const RandomUser&) = delete;
     RandomUser& operator=(const RandomUser&) = delete;
@@ -96,6 +105,9 @@ private:
     std::vector<QWidget*> Controls() const;
     void OpenDialog(const Conf::PresetPtr& initial);
 
+    void AddForeignPresets(int count);
+    void Mutate(Property& format, std::string& kind);
+
     Snapshot Take() const;
     int Random(int count);
     bool Chance(int percent);
@@ -112,6 +124,8 @@ private:
     std::unique_ptr<OtherLanguage> m_language;
     std::string m_picked;
     Conf::PresetPtr m_initial;
+    /// The presets from elsewhere, which a load may have to change to show them.
+    std::set<std::string> m_foreign;
     Snapshot m_stored;
     ModalUser m_modals;
     bool m_loaded = false;

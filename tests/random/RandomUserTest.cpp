@@ -2,7 +2,8 @@
 // each of them.
 //
 // Each seed is one test: it opens a fresh data folder, a storage, a bound browser and a dialog in debug mode,
-// and runs a number of random actions. After each action nothing may have warned or thrown, the dialog's
+// and runs a number of random actions. A second pool of the same seeds starts with presets made from the built-ins
+// by seeded changes that today's rules and codecs would never make. After each action nothing may have warned or thrown, the dialog's
 // editable copy must hold what its controls show, the browser must list what the storage holds, and the
 // storage may have changed only as that action allows. A failure names its seed and the actions up to it.
 //
@@ -44,6 +45,12 @@ class RandomUserTest : public testing::TestWithParam<unsigned>
 TEST_P(RandomUserTest, KeepsEverySettingThatItShowsAndStores)
 {
     RandomUser user(GetParam());
+    user.Run(Actions());
+}
+
+TEST_P(RandomUserTest, KeepsWhatItShowsOfPresetsFromElsewhere)
+{
+    RandomUser user(GetParam(), RandomUser::Pool::Foreign);
     user.Run(Actions());
 }
 
