@@ -9,8 +9,10 @@
 #include "ui_PresetDialog.h"
 
 #include <App/Application.h>
+#include <Conf/IFormatCodecAudio.h>
 #include <Conf/IFormatFile.h>
 #include <Core/Localization.h>
+#include <Proc/Filters.h>
 
 #include <QClipboard>
 #include <QKeyEvent>
@@ -40,6 +42,17 @@ const Property* FirstStreamOfType(const Property& format, const std::string& typ
             return &stream;
     }
     return nullptr;
+}
+
+/// The settings of a DVD that its format widget sets whatever the preset holds: the audio keeps the input's
+/// sample rate and channels.
+const std::vector<std::string>& PrescribedByTheFormat()
+{
+    static const std::string resampler =
+        JoinPath(IPreset::KEY_STREAMS, "1", Proc::IFilterResample::CLASS_ID, Proc::IResample::CLASS_ID);
+    static const std::vector<std::string> paths = {JoinPath(resampler, Conf::IFormatCodecAudio::TAG_SAMPLE_RATE),
+                                                   JoinPath(resampler, Conf::IFormatCodecAudio::TAG_LAYOUT)};
+    return paths;
 }
 
 } // namespace
@@ -156,16 +169,16 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
 }
 
 /// Whether the editable copy holds other settings than \a preset: loading it gave some setting a value that
-/// its control could show, or filled a setting in. The streams that a format widget edits itself are its
-/// own design.
+/// its control could show, or filled a setting in. What a format widget that edits the streams itself
+/// prescribes is its own design, not a change of that kind.
 bool PresetDialog::ShowsOtherSettings(const Conf::IPreset& preset) const
 {
     Property loaded = preset.GetFormat();
-    Property shown = m_editPreset->GetFormat();
+    const Property& shown = m_editPreset->GetFormat();
     if (m_ui->mediaDataWidget->isHidden()) {
-        for (Property* format : {&loaded, &shown}) {
-            if (format->ChildExists(IPreset::KEY_STREAMS))
-                format->SetChild(IPreset::KEY_STREAMS);
+        for (const std::string& path : PrescribedByTheFormat()) {
+            if (loaded.ChildExistsByPath(path) && shown.ChildExistsByPath(path))
+                loaded.ChildByPath(path) = shown.ChildByPath(path);
         }
     }
     return loaded != shown;

@@ -415,9 +415,10 @@ void RandomUser::Mutate(Property& format, std::string& kind)
         const std::vector<std::string>& ids = isVideo ? video : audio;
         if (stream.ChildExists(codecKey))
             stream[codecKey].SetChildT(Conf::IFormatCodec::TAG_CODEC_ID, ids[Random(static_cast<int>(ids.size()))]);
-        kind += ", codec " + (stream.ChildExistsByPath(Gui::JoinPath(codecKey, Conf::IFormatCodec::TAG_CODEC_ID))
-                                  ? Text(stream.ChildByPath(Gui::JoinPath(codecKey, Conf::IFormatCodec::TAG_CODEC_ID)))
-                                  : std::string("none"));
+        kind += ", codec "
+                + (stream.ChildExistsByPath(Gui::JoinPath(codecKey, Conf::IFormatCodec::TAG_CODEC_ID))
+                       ? Text(stream.ChildByPath(Gui::JoinPath(codecKey, Conf::IFormatCodec::TAG_CODEC_ID)))
+                       : std::string("none"));
         break;
     }
     case 2: // a value of another kind
@@ -464,12 +465,26 @@ void RandomUser::Mutate(Property& format, std::string& kind)
     }
 }
 
+/// The index of a random preset from elsewhere in \a presets; -1 without one.
+int RandomUser::ForeignIndex(const Conf::PresetList& presets)
+{
+    std::vector<int> indexes;
+    for (int i = 0; i < static_cast<int>(presets.size()); ++i) {
+        if (m_foreign.count(presets[i]->GetId()))
+            indexes.push_back(i);
+    }
+    return indexes.empty() ? -1 : indexes[Random(static_cast<int>(indexes.size()))];
+}
+
 // Actions
 
 RandomUser::Allowed RandomUser::PickPreset()
 {
     QComboBox* box = Find<QComboBox>(m_dialog.get(), "presetBox");
-    const int target = Random(box->count());
+    int target = Random(box->count());
+    // Presets from elsewhere are few among the built-ins; half the picks go to one of them.
+    if (const int foreign = ForeignIndex(DialogPresets()); foreign >= 0 && Chance(50))
+        target = foreign;
     m_actions.back() += " #" + std::to_string(target) + " " + box->itemText(target).toStdString();
     const int before = box->currentIndex();
     if (Chance(50)) {
@@ -775,8 +790,10 @@ RandomUser::Allowed RandomUser::Reopen(bool restart, const std::string& initialI
     }
     Conf::PresetPtr initial = initialId.empty() ? nullptr : m_storage->GetPreset(initialId);
     const Conf::PresetList& presets = m_storage->GetPresets();
-    if (!initial && Chance(70))
-        initial = presets[Random(static_cast<int>(presets.size()))];
+    if (!initial && Chance(70)) {
+        const int foreign = ForeignIndex(presets);
+        initial = presets[foreign >= 0 && Chance(50) ? foreign : Random(static_cast<int>(presets.size()))];
+    }
     m_actions.back() += " on " + (initial ? initial->GetName().substr(0, 60) : std::string("the first preset"));
     OpenDialog(initial);
     if (initial && ShownPreset() != initial)

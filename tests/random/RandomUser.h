@@ -107,6 +107,7 @@ private:
 
     void AddForeignPresets(int count);
     void Mutate(Property& format, std::string& kind);
+    int ForeignIndex(const Conf::PresetList& presets);
 
     Snapshot Take() const;
     int Random(int count);

@@ -3,9 +3,9 @@
 //
 // Each seed is one test: it opens a fresh data folder, a storage, a bound browser and a dialog in debug mode,
 // and runs a number of random actions. A second pool of the same seeds starts with presets made from the built-ins
-// by seeded changes that today's rules and codecs would never make. After each action nothing may have warned or thrown, the dialog's
-// editable copy must hold what its controls show, the browser must list what the storage holds, and the
-// storage may have changed only as that action allows. A failure names its seed and the actions up to it.
+// by seeded changes that today's rules and codecs would never make. After each action nothing may have warned or
+// thrown, the dialog's editable copy must hold what its controls show, the browser must list what the storage holds,
+// and the storage may have changed only as that action allows. A failure names its seed and the actions up to it.
 //
 // TEVRIN_RANDOM_SEEDS (a count from seed 1, or first-last) and TEVRIN_RANDOM_ACTIONS (per seed) set the amount of work;
 // TEVRIN_RANDOM_SEEDS=17-17 replays seed 17.
