@@ -136,6 +136,10 @@ TEST_F(PresetDialogForeign, TheChooserNamesTheCodecInEffectAndTheCodecWidgetIsIt
         OpenOn(preset);
         EXPECT_EQ(Chosen(c.type), c.shown);
         EXPECT_EQ(CodecWidgetCodec(c.type), c.shown);
+        Show(*dialog);
+        Tabs(*dialog)->setCurrentWidget(Page(c.type));
+        ExpectCleanLayout(*dialog,
+                          QString::fromStdString("dialog-in-place-of-" + (c.codec.empty() ? "none" : c.codec)));
 
         const Conf::PresetPtr kept = Kept();
         ASSERT_NE(kept, preset);

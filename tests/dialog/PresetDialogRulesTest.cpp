@@ -10,7 +10,6 @@ namespace Zelnor::Test {
 namespace {
 
 using Conf::IPreset;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
