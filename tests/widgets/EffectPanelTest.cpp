@@ -6,9 +6,9 @@
 
 #include <QFontDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QLayout>
 #include <QPushButton>
 #include <QSlider>
 
