@@ -123,11 +123,13 @@ void PropertyComboBox::SetValue(const Property& value)
         }
         return false;
     };
-    const bool found = select([&](int i) { return IsSameValue(m_comboBox->itemData(i), data); }) || select([&](int i) {
-                           const Property item = ValueAt(i);
-                           const std::optional<Property> same = SameValueAs(item.GetType(), value);
-                           return same && item.HasSameData(*same);
-                       });
+    const auto holdsTheValue = [&](int i) { return IsSameValue(m_comboBox->itemData(i), data); };
+    const auto holdsTheSameValue = [&](int i) {
+        const Property item = ValueAt(i);
+        const std::optional<Property> same = SameValueAs(item.GetType(), value);
+        return same && item.HasSameData(*same);
+    };
+    const bool found = select(holdsTheValue) || select(holdsTheSameValue);
     if (!found && m_comboBox->count() > 0 && !HoldsKind(value.GetType()))
         LogValueOfAnotherKind("QComboBox", value);
     if (m_comboBox->currentIndex() < 0 && m_comboBox->count() > 0)
