@@ -40,6 +40,17 @@ void DynamicSettingsWidget::AddControl(const Core::Property& entry)
         LOG(WARNING) << "Parameter '" << entry.GetName() << "' doesn't have all mandatory fields.";
         return;
     }
+    // An empty identifier would bind the control to the whole tree, in place of every other setting.
+    const auto isText = [&entry](const std::string& key) {
+        return !entry.ChildExists(key) || entry[key].GetType() == PropertyTypes::String;
+    };
+    if (!isText(KEY_PARAMETER_ID) || !isText(KEY_CONTROL_TYPE_ID) || !isText(KEY_LABEL_LID)
+        || entry[KEY_PARAMETER_ID].GetString().empty()) {
+        LOG(WARNING) << "Parameter '" << entry.GetName()
+                     << "' needs a parameter identifier that is a text that is not empty, and texts as its "
+                        "control type and label.";
+        return;
+    }
 
     QWidget* control = CreateControl(entry[KEY_CONTROL_TYPE_ID].GetString(), entry[KEY_PARAMETER_ID].GetString());
     QLabel* label = nullptr;

@@ -22,6 +22,8 @@ void PropertyCheckBox::SetValue(const Core::Property& value)
 {
     if (value.GetType() == PropertyTypes::Bool)
         m_checkBox->setChecked(value.GetBool());
+    else
+        LogValueOfAnotherKind("QCheckBox", value);
 }
 
 } // namespace Zelnor::Gui

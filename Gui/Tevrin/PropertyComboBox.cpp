@@ -104,7 +104,41 @@ void PropertyComboBox::Commit()
 
 Property PropertyComboBox::GetValue() const
 {
-    const QVariant data = m_comboBox->currentData();
+    return ValueAt(m_comboBox->currentIndex());
+}
+
+void PropertyComboBox::SetValue(const Property& value)
+{
+    const QVariant data = ToItemData(value);
+    if (!data.isValid())
+        return;
+
+    // A value of another kind selects only the item that holds the same value in the item's own kind.
+    const auto select = [this](const auto& holdsValue) {
+        for (int i = 0; i < m_comboBox->count(); ++i) {
+            if (holdsValue(i)) {
+                m_comboBox->setCurrentIndex(i);
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto holdsTheValue = [&](int i) { return IsSameValue(m_comboBox->itemData(i), data); };
+    const auto holdsTheSameValue = [&](int i) {
+        const Property item = ValueAt(i);
+        const std::optional<Property> same = SameValueAs(item.GetType(), value);
+        return same && item.HasSameData(*same);
+    };
+    const bool found = select(holdsTheValue) || select(holdsTheSameValue);
+    if (!found && m_comboBox->count() > 0 && !HoldsKind(value.GetType()))
+        LogValueOfAnotherKind("QComboBox", value);
+    if (m_comboBox->currentIndex() < 0 && m_comboBox->count() > 0)
+        m_comboBox->setCurrentIndex(0);
+}
+
+Property PropertyComboBox::ValueAt(int index) const
+{
+    const QVariant data = m_comboBox->itemData(index);
     switch (data.type()) {
     case QVariant::Bool:
         return {"", data.toBool()};
@@ -119,27 +153,20 @@ Property PropertyComboBox::GetValue() const
     }
 
     const QString text = data.toString();
-    if (std::count(m_serializedItems.begin(), m_serializedItems.end(), m_comboBox->currentIndex()) != 0)
+    if (std::count(m_serializedItems.begin(), m_serializedItems.end(), index) != 0)
         return Deserialized(text.toStdString());
     if (const auto ratio = ToRatio(text))
         return {"", *ratio};
     return {"", text.toStdString()};
 }
 
-void PropertyComboBox::SetValue(const Property& value)
+bool PropertyComboBox::HoldsKind(PropertyTypes kind) const
 {
-    const QVariant data = ToItemData(value);
-    if (!data.isValid())
-        return;
-
     for (int i = 0; i < m_comboBox->count(); ++i) {
-        if (IsSameValue(m_comboBox->itemData(i), data)) {
-            m_comboBox->setCurrentIndex(i);
-            break;
-        }
+        if (ValueAt(i).GetType() == kind)
+            return true;
     }
-    if (m_comboBox->currentIndex() < 0 && m_comboBox->count() > 0)
-        m_comboBox->setCurrentIndex(0);
+    return false;
 }
 
 std::string PropertyComboBox::LabelOf(const std::string& name, const Property& value) const

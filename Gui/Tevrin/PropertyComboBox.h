@@ -26,11 +26,16 @@ public:
     /// Leaves no item current.
     void Commit() override;
     Core::Property GetValue() const override;
-    /// A value that is not offered leaves the current item, or selects the first when there is none.
+    /// A value that is not offered leaves the current item, or selects the first when there is none. A value
+    /// of another kind selects the item that holds the same value ("44100" the integer 44100).
     void SetValue(const Core::Property& value) override;
 
 private:
     PropertyComboBox(QComboBox* comboBox, const std::string& localizationDomain, UIValueFormatter* formatter);
+
+    /// The value of the item at \a index, or an empty property where there is none.
+    Core::Property ValueAt(int index) const;
+    bool HoldsKind(PropertyTypes kind) const;
 
     std::string LabelOf(const std::string& name, const Core::Property& value) const;
 

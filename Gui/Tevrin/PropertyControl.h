@@ -22,6 +22,10 @@ public:
     void SetMinValue(long long /*value*/) override {}
     void SetStep(double /*value*/) override {}
     void SetStep(long long /*value*/) override {}
+
+protected:
+    /// Logs that \a control shows no value of the kind of \a value, so that it keeps what it shows.
+    static void LogValueOfAnotherKind(const char* control, const Core::Property& value);
 };
 
 } // namespace Zelnor::Gui

@@ -129,6 +129,11 @@ Property PropertyEditBox::GetValue() const
 
 void PropertyEditBox::SetValue(const Property& value)
 {
+    // The edit keeps what it shows, and so GetValue() never gives back a value that nobody can see.
+    if (!IsNumber(value.GetType()) && value.GetType() != PropertyTypes::String) {
+        LOG(INFO) << "Call with unsupported type.";
+        return;
+    }
     const std::optional<PropertyTypes> previousType = std::exchange(m_type, value.GetType());
 
     if (m_type == PropertyTypes::String) {
@@ -141,13 +146,8 @@ void PropertyEditBox::SetValue(const Property& value)
     }
 
     const Conf::ConsumerPtr keepAlive(this);
-    if (IsNumber(m_type) || m_type == PropertyTypes::String) {
-        Show(value);
-        onTextEditFinished();
-    } else {
-        LOG(INFO) << "Call with unsupported type.";
-        m_lineEdit->setText({});
-    }
+    Show(value);
+    onTextEditFinished();
 }
 
 bool PropertyEditBox::eventFilter(QObject* watched, QEvent* event)
@@ -192,17 +192,12 @@ QString PropertyEditBox::TextOf(const Property& value) const
 Property PropertyEditBox::Parse(const QString& text) const
 {
     Property value("");
-    switch (m_type.value_or(PropertyTypes::String)) {
-    case PropertyTypes::String:
+    // SetValue() takes no other kinds.
+    const PropertyTypes type = m_type.value_or(PropertyTypes::String);
+    if (type == PropertyTypes::String)
         return value = text.toStdString();
-    case PropertyTypes::Double:
+    if (type == PropertyTypes::Double)
         return value = text.toDouble();
-    case PropertyTypes::Int64:
-        break;
-    default:
-        LOG(INFO) << "Call with unsupported type.";
-        return m_value;
-    }
 
     if (m_formatter) {
         value.CopyDataFrom(m_formatter->Parse(text.toStdString(), PropertyTypes::Int64));

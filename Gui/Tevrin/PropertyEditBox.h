@@ -35,6 +35,7 @@ public:
     void SetMinValue(long long value) override;
     /// An empty property while the edit is empty and was never given a value.
     Core::Property GetValue() const override;
+    /// Shows a double, an integer or a string; a value of any other kind leaves the edit as it is.
     void SetValue(const Core::Property& value) override;
 
 signals:
@@ -57,7 +58,7 @@ private:
 
     QLineEdit* m_lineEdit;
     UIValueFormatter* m_formatter;
-    /// The kind of the last value given, shown or not; nothing before the first.
+    /// The kind of the last value shown; nothing before the first.
     std::optional<PropertyTypes> m_type;
     /// The value last shown or read.
     mutable Core::Property m_value{"", ""};

@@ -1,6 +1,7 @@
 #include "PropertyRadioGroup.h"
 
 #include "Logging.h"
+#include "PropertyUtils.h"
 
 #include <QRadioButton>
 
@@ -27,12 +28,23 @@ Core::Property PropertyRadioGroup::GetValue() const
 
 void PropertyRadioGroup::SetValue(const Core::Property& value)
 {
-    for (const auto& [choice, button] : m_choices) {
-        if (choice.HasSameData(value)) {
-            button->setChecked(true);
-            return;
+    // A value of another kind counts only where no choice holds the value itself.
+    const auto checkFirst = [this](const auto& isChosen) {
+        for (const auto& [choice, button] : m_choices) {
+            if (isChosen(choice)) {
+                button->setChecked(true);
+                return true;
+            }
         }
-    }
+        return false;
+    };
+    if (checkFirst([&value](const Core::Property& choice) { return choice.HasSameData(value); }))
+        return;
+    if (checkFirst([&value](const Core::Property& choice) {
+            const std::optional<Core::Property> same = SameValueAs(choice.GetType(), value);
+            return same && choice.HasSameData(*same);
+        }))
+        return;
     LOG(WARNING) << "Radio button is not found!";
 }
 

@@ -5,7 +5,8 @@
 
 namespace Zelnor::Gui {
 
-/// Binds a control that holds an int within a range to a 64-bit integer. Numbers beyond an int saturate.
+/// Binds a control that holds an int within a range to a 64-bit integer. Numbers beyond an int saturate;
+/// a value of another kind is shown where it stands for an integer (3.0 as 3), and is otherwise refused.
 template <class QtControl>
 class PropertyRangeControl : public PropertyControl
 {
@@ -19,7 +20,13 @@ public:
     void SetStep(long long value) override { m_control->setSingleStep(SaturateToInt(value)); }
 
     Core::Property GetValue() const override { return {"", m_control->value()}; }
-    void SetValue(const Core::Property& value) override { m_control->setValue(SaturateToInt(value.GetInt64())); }
+    void SetValue(const Core::Property& value) override
+    {
+        if (const std::optional<Core::Property> integer = SameValueAs(PropertyTypes::Int64, value))
+            m_control->setValue(SaturateToInt(integer->GetInt64()));
+        else
+            LogValueOfAnotherKind(QtControl::staticMetaObject.className(), value);
+    }
 
 protected:
     explicit PropertyRangeControl(QtControl* control)

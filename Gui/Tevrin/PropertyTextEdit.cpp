@@ -1,6 +1,7 @@
 #include "PropertyTextEdit.h"
 
 #include "Logging.h"
+#include "PropertyUtils.h"
 
 #include <QPlainTextEdit>
 
@@ -22,26 +23,20 @@ void PropertyTextEdit::Reset()
 
 Core::Property PropertyTextEdit::GetValue() const
 {
-    if (!CheckType())
-        return Core::Property("");
     const QString text = m_textEdit->toPlainText();
     return {"", text == m_shownText ? m_value : text.toStdString()};
 }
 
 void PropertyTextEdit::SetValue(const Core::Property& value)
 {
-    m_type = value.GetType();
-    if (!CheckType())
+    const std::optional<Core::Property> text = SameValueAs(PropertyTypes::String, value);
+    if (!text) {
+        LOG(INFO) << "PropertyTextEdit: Call with unsupported type.";
         return;
-    m_textEdit->setPlainText(QString::fromStdString(value.GetString()));
-    m_value = value.GetString();
+    }
+    m_textEdit->setPlainText(QString::fromStdString(text->GetString()));
+    m_value = text->GetString();
     m_shownText = m_textEdit->toPlainText();
-}
-
-bool PropertyTextEdit::CheckType() const
-{
-    LOG_IF(INFO, m_type != PropertyTypes::String) << "PropertyTextEdit: Call with unsupported type.";
-    return m_type == PropertyTypes::String;
 }
 
 } // namespace Zelnor::Gui

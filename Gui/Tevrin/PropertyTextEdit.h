@@ -10,7 +10,8 @@ namespace Zelnor::Gui {
 
 class UIValueFormatter;
 
-/// Binds a plain-text edit to a string. After a value of another kind it holds no value.
+/// Binds a plain-text edit to a string. A number is shown as its text; a value of any other kind leaves
+/// the text as it is.
 class TEVRIN_EXPORT PropertyTextEdit final : public QObject, public PropertyControl
 {
     Q_OBJECT
@@ -26,10 +27,7 @@ public:
 private:
     explicit PropertyTextEdit(QPlainTextEdit* textEdit);
 
-    bool CheckType() const;
-
     QPlainTextEdit* m_textEdit;
-    PropertyTypes m_type = PropertyTypes::String;
     /// The edit's document turns no-break spaces and every kind of line end into plain ones. While its
     /// text is m_shownText, the value is the one that was set.
     std::string m_value;

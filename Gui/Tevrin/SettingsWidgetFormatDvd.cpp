@@ -65,7 +65,10 @@ bool HasAll(const Property& data, std::initializer_list<const std::string*> path
 /// The host's aspect conversions take 32-bit numbers: a stored number keeps its low 32 bits.
 unsigned NumberAt(const Property& data, const std::string& path)
 {
-    return static_cast<std::uint32_t>(data.ChildByPath(path).GetInt64());
+    // Any value but a whole number throws the host's exception for a value of another kind.
+    const Property& value = data.ChildByPath(path);
+    const std::optional<Property> number = SameValueAs(PropertyTypes::Int64, value);
+    return static_cast<std::uint32_t>((number ? *number : value).GetInt64());
 }
 
 } // namespace
@@ -112,6 +115,17 @@ void SettingsWidgetFormatDvd::SetData(const Property& data)
             Property(IFormatCodecAudio::TAG_LAYOUT, IFormatCodecAudio::TAG_CH_LAYOUT_UNKNOWN);
     SettingsWidgetImpl::SetData(copy);
 
+    // The owner goes on to load the streams: a format node without a whole frame size and pixel aspect
+    // leaves the aspect box as it is.
+    const auto isNumber = [&data](const std::string* path) {
+        return data.ChildExistsByPath(*path) && SameValueAs(PropertyTypes::Int64, data.ChildByPath(*path));
+    };
+    const std::initializer_list<const std::string*> sizeAndAspect{&pixelAspectXPath, &pixelAspectYPath, &widthPath,
+                                                                  &heightPath};
+    if (!std::all_of(sizeAndAspect.begin(), sizeAndAspect.end(), isNumber)) {
+        LOG(WARNING) << "The DVD settings hold no whole frame size and pixel aspect; the aspect stays as it is.";
+        return;
+    }
     const unsigned pixelX = NumberAt(data, pixelAspectXPath);
     const unsigned pixelY = NumberAt(data, pixelAspectYPath);
     const unsigned width = NumberAt(data, widthPath);

@@ -112,10 +112,20 @@ void SettingsWidgetImpl::PushValue(const std::string& tag, const Property& sourc
     }
 
     // An array without children is what GetData() leaves behind for a control that held no value.
-    if (!value || value->IsEmpty() || value->HasSameData(Property("")))
+    if (!value || value->IsEmpty() || value->HasSameData(Property(""))) {
         VLOG(VERBOSE_WARNING) << "No data found for tag '" << tag << "'";
-    else if (const Conf::ConsumerPtr control = GetControl(tag))
+        return;
+    }
+    const Conf::ConsumerPtr control = GetControl(tag);
+    if (!control)
+        return;
+    // One control that cannot take its value keeps none of the others from taking theirs.
+    try {
         control->SetValue(*value);
+    } catch (const std::exception& error) {
+        LOG(WARNING) << "The control of tag '" << tag << "' refuses its value:\n"
+                     << boost::diagnostic_information(error);
+    }
 }
 
 void SettingsWidgetImpl::PullValue(const std::string& tag)
@@ -124,12 +134,16 @@ void SettingsWidgetImpl::PullValue(const std::string& tag)
     if (!control)
         return;
 
+    // A control without a value leaves the tree as it is: no node is made for it.
     Property value = control->GetValue();
-    Property& node = NodeAt(tag);
-    if (value.IsEmpty())
+    if (value.IsEmpty()) {
         VLOG(VERBOSE_WARNING) << "No value in control with tag '" << tag << "'";
-    else
-        node.CopyDataFrom(std::move(value));
+        return;
+    }
+    Property& node = NodeAt(tag);
+    LOG_IF(WARNING, node.Count() > 0 && value.GetType() != PropertyTypes::Array)
+        << "The settings below '" << tag << "' are replaced by the value of its control.";
+    node.CopyDataFrom(std::move(value));
 }
 
 Property& SettingsWidgetImpl::NodeAt(const std::string& tag)
@@ -141,11 +155,19 @@ Property& SettingsWidgetImpl::NodeAt(const std::string& tag)
                               << boost::diagnostic_information(error);
     }
 
+    // A value that stands where the path needs a node gives way to the control's setting.
+    std::string path;
     Property* node = &m_data;
     for (const std::string& key : boost::tokenizer(tag, boost::char_separator<char>(Property::SEPARATOR.c_str()))) {
+        if (node->GetType() != PropertyTypes::Array) {
+            LOG(WARNING) << "The value '" << Core::PropertyValueToString(*node) << "' at '" << path
+                         << "' stands where the setting '" << tag << "' belongs, and is replaced by it.";
+            node->SetArrayType();
+        }
         if (!node->ChildExists(key))
             node->SetChild(key);
         node = &(*node)[key];
+        path = path.empty() ? key : JoinPath(path, key);
     }
     return *node;
 }

@@ -28,9 +28,10 @@ public:
 
     void ResetControls();
     void SetConstraints(const Conf::ConstraintMap& constraints);
-    /// A control whose tag is missing from \a data stays as it is.
+    /// A control whose tag is missing from \a data stays as it is, and so does one that refuses its value.
     void SetData(const Core::Property& data);
-    /// A tree named by the root key. The path of every tag is created where it is missing.
+    /// A tree named by the root key. The path of every control that holds a value is created where it is
+    /// missing; a value that stands in the way of that path is replaced, and logged.
     Core::Property GetData();
 
 protected:

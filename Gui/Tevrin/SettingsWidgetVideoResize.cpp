@@ -1,6 +1,7 @@
 #include "SettingsWidgetVideoResize.h"
 #include "ui_SettingsWidgetVideoResize.h"
 
+#include "Logging.h"
 #include "PropertyComboBox.h"
 #include "PropertyEditBox.h"
 #include "PropertyUtils.h"
@@ -210,25 +211,20 @@ void SettingsWidgetVideoResize::SetData(const Property& data)
     {
         const QScopedValueRollback loading(m_loading, true);
 
-        const auto takeSize = [&] {
-            m_customWidth = data.ChildByPath(WIDTH_TAG).GetInt64();
-            m_customHeight = data.ChildByPath(HEIGHT_TAG).GetInt64();
-        };
         // A size node is chosen by the size stored beside the mode, whichever of them is loaded first.
-        const bool hasSize = data.ChildExistsByPath(WIDTH_TAG) && data.ChildExistsByPath(HEIGHT_TAG);
-        if (hasSize)
-            takeSize();
+        TakeCustomSize(data);
         SettingsWidget::SetData(data);
-        // A tree without a size is refused only now, once the controls have taken what it holds.
-        if (!hasSize)
-            takeSize();
         onKeepRatioCheckBoxStateChanged();
 
         if (data.ChildExistsByPath(MODE_TAG))
             resizeMode = Core::PropertyValueToString(data.ChildByPath(MODE_TAG));
-        if (resizeMode == IResize::MODE_SMART_FIT)
+        // The fitting choices are stored as the custom frame size; beside any other, a fitting mode is just
+        // a mode that the list does not offer.
+        const bool custom = !data.ChildExistsByPath(FRAME_SIZE_TAG)
+                            || data.ChildByPath(FRAME_SIZE_TAG).HasSameData(Property("", IResize::FRAME_SIZE_CUSTOM));
+        if (custom && resizeMode == IResize::MODE_SMART_FIT)
             m_frameSizeControl->SetValue(Property("", FRAME_SIZE_CUSTOM_SIZE_SMART_FIT));
-        else if (resizeMode == IResize::MODE_UP_TO)
+        else if (custom && resizeMode == IResize::MODE_UP_TO)
             m_frameSizeControl->SetValue(Property("", FRAME_SIZE_CUSTOM_SIZE_UP_TO));
 
         FramesizeUpdated();
@@ -239,6 +235,22 @@ void SettingsWidgetVideoResize::SetData(const Property& data)
     // replaced since.
     if (!resizeMode.empty())
         m_resizeMethodControl->SetValue(Property("", resizeMode));
+}
+
+void SettingsWidgetVideoResize::TakeCustomSize(const Property& data)
+{
+    const auto dimension = [&data](const std::string& tag) {
+        return data.ChildExistsByPath(tag) ? SameValueAs(PropertyTypes::Int64, data.ChildByPath(tag)) : std::nullopt;
+    };
+    const std::optional<Property> width = dimension(WIDTH_TAG);
+    const std::optional<Property> height = dimension(HEIGHT_TAG);
+    if (!width || !height) {
+        LOG(WARNING) << "The resize settings hold no whole width and height; the custom size stays " << m_customWidth
+                     << " x " << m_customHeight << ".";
+        return;
+    }
+    m_customWidth = width->GetInt64();
+    m_customHeight = height->GetInt64();
 }
 
 void SettingsWidgetVideoResize::Retranslate()
@@ -416,6 +428,9 @@ void SettingsWidgetVideoResize::FramesizeUpdated()
         return;
     }
     case FrameSizeChoice::SizeNode:
+        // A size node keeps the methods that an earlier choice left, and a fresh widget has had none.
+        if (m_ui->resizeMethodBox->count() == 0)
+            RefillResizeMethods(IResize::FRAME_SIZE_CUSTOM);
         ShowSize(current.width, current.height);
         m_ui->resizeFrame->setEnabled(false);
         m_ui->resizeMethodFrame->setEnabled(true);

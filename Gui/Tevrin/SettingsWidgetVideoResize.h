@@ -75,6 +75,8 @@ private:
     int StandardIndex(int row) const;
     bool IsStandardEntry(int index) const;
     const Core::Property* SizeNode(long long width, long long height) const;
+    /// The width and height of \a data as the custom size, where it holds both as whole numbers.
+    void TakeCustomSize(const Core::Property& data);
 
     std::unique_ptr<Ui_SettingsWidgetVideoResize> m_ui;
     Core::LocalizationHandle m_localization;

@@ -225,6 +225,38 @@ TEST(GeneratedWidget, HasARowForEachWellFormedEntryInOrder)
     ExpectCleanLayout(*form, "GeneratedWidget");
 }
 
+// Entries whose fields are of the wrong kinds are skipped: they never throw, nor bind a control to the root.
+TEST(GeneratedWidget, SkipsEntriesWhoseFieldsAreNoTextsOrWhoseIdentifierIsEmpty)
+{
+    using Gui::ISettingsWidget;
+    Log log;
+    Property description("description");
+    description.Add(Entry("", ISettingsWidget::CONTROL_TYPE_EDIT, "Root"));
+    Property numbered = Entry("numbered", ISettingsWidget::CONTROL_TYPE_EDIT);
+    numbered.SetChildT(ISettingsWidget::KEY_PARAMETER_ID, 7LL);
+    description.Add(numbered);
+    Property flagged = Entry("flagged", ISettingsWidget::CONTROL_TYPE_SPIN);
+    flagged.SetChild(ISettingsWidget::KEY_LABEL_LID, Value(true));
+    description.Add(flagged);
+    Property typed = Entry("typed", ISettingsWidget::CONTROL_TYPE_SPIN);
+    typed.SetChild(ISettingsWidget::KEY_CONTROL_TYPE_ID, Tree("", R"({"kind": "spin"})"));
+    description.Add(typed);
+    description.Add(Entry("name", ISettingsWidget::CONTROL_TYPE_EDIT));
+
+    Gui::SettingsWidgetPtr widget;
+    ASSERT_NO_THROW(widget = Gui::WidgetGenerator::Create(description, "core"));
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(Find<QFormLayout>(widget->GetWidgetPtr(), "layout")->rowCount(), 1);
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::StartsWith("Parameter '' needs"),
+                                                     testing::StartsWith("Parameter 'numbered' needs"),
+                                                     testing::StartsWith("Parameter 'flagged' needs"),
+                                                     testing::StartsWith("Parameter 'typed' needs")));
+
+    widget->SetData(Tree("", R"({"name": "abc", "other": 1})"));
+    TypeOver(Find<QLineEdit>(widget->GetWidgetPtr()), "typed");
+    EXPECT_EQ(Gui::Serialized(widget->GetData()), Gui::Serialized(Tree("", R"({"name": "typed", "other": 1})")));
+}
+
 TEST(GeneratedWidget, NeedsAnArrayToDescribeIt)
 {
     Log log;

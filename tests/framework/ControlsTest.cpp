@@ -2,6 +2,7 @@
 
 #include <Gui/Tevrin/PropertyCheckBox.h>
 #include <Gui/Tevrin/PropertyComboBox.h>
+#include <Gui/Tevrin/PropertyEditBox.h>
 #include <Gui/Tevrin/PropertyRadioGroup.h>
 #include <Gui/Tevrin/PropertySlider.h>
 #include <Gui/Tevrin/PropertySpinBox.h>
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -120,6 +122,35 @@ TEST_F(ComboBox, CountsArrayItemsAfreshAfterAReset)
     EXPECT_EQ(control->GetValue(), Property("", "{}")) << "only recorded items are read as trees";
 }
 
+// The first item becomes current while it is added, and whoever listens reads it then.
+TEST_F(ComboBox, ReadsATreeItemAsATreeFromInsideItsOwnAddition)
+{
+    const Property size = Tree("", R"({"width": 176, "height": 144})");
+    std::vector<Property> seen;
+    QObject::connect(&box, qOverload<int>(&QComboBox::currentIndexChanged),
+                     [&] { seen.push_back(control->GetValue()); });
+    Offer({size});
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(seen.front().HasSameData(size)) << testing::PrintToString(seen.front());
+}
+
+TEST(SimpleControls, TheTextEditGivesBackExactlyTheTextItWasGivenUntilItIsEdited)
+{
+    QPlainTextEdit text;
+    const Conf::ConsumerPtr control = Gui::PropertyTextEdit::Create(&text, nullptr);
+    for (const char* value : {"x\r\ny", "p\rq", "a\u00a0b", "x\u2029y"}) {
+        control->SetValue(Value(value));
+        EXPECT_EQ(control->GetValue(), Value(value)) << value;
+    }
+
+    // A number is shown as its text, and what the user then types is what it gives back.
+    control->SetValue(Value(42LL));
+    EXPECT_EQ(text.toPlainText(), "42");
+    text.selectAll();
+    QTest::keyClicks(&text, "Hello");
+    EXPECT_EQ(control->GetValue(), Value("Hello"));
+}
+
 TEST(SimpleControls, ShowOnlyTheKindsTheyHold)
 {
     Log log;
@@ -137,13 +168,13 @@ TEST(SimpleControls, ShowOnlyTheKindsTheyHold)
     const Conf::ConsumerPtr textControl = Gui::PropertyTextEdit::Create(&text, nullptr);
     textControl->SetValue(Property("", "abc\n\xF0\x9F\x8E\xAC"));
     EXPECT_EQ(textControl->GetValue(), Property("", "abc\n\xF0\x9F\x8E\xAC"));
-    textControl->SetValue(Property("", 5LL));
+    textControl->SetValue(Property("", true));
     EXPECT_EQ(text.toPlainText(), "abc\n🎬");
-    EXPECT_TRUE(textControl->GetValue().IsEmpty());
+    EXPECT_EQ(textControl->GetValue(), Property("", "abc\n\xF0\x9F\x8E\xAC"));
     textControl->Reset();
     EXPECT_TRUE(text.toPlainText().isEmpty());
-    EXPECT_THAT(log.Infos(), testing::ElementsAre("PropertyTextEdit: Call with unsupported type.",
-                                                  "PropertyTextEdit: Call with unsupported type."));
+    EXPECT_THAT(log.Infos(), testing::ElementsAre("PropertyTextEdit: Call with unsupported type."));
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::StartsWith("QCheckBox: the value '1' (kind 3)")));
 }
 
 TEST(SimpleControls, RadioGroupChecksTheFirstEqualChoice)
@@ -162,6 +193,83 @@ TEST(SimpleControls, RadioGroupChecksTheFirstEqualChoice)
     control->SetValue(Property("", "medium"));
     EXPECT_TRUE(choices[1].second->isChecked());
     EXPECT_THAT(log.Warnings(), testing::ElementsAre("No radio button is checked!", "Radio button is not found!"));
+}
+
+/// A property control on its own Qt control, in the state that a constraint and a first value leave it.
+struct BoundControl
+{
+    std::string name;
+    std::function<Conf::ConsumerPtr(QWidget& parent)> bind;
+    /// What it shows before, in its own kind.
+    Property initial = Value(1LL);
+};
+
+Conf::ConsumerPtr OfferedCombo(QWidget& parent, const std::vector<Property>& items)
+{
+    Conf::ConsumerPtr control = PropertyComboBox::Create(new QComboBox(&parent), "core");
+    for (const Property& item : items)
+        control->AddValue(Gui::Serialized(item), item);
+    control->Commit();
+    return control;
+}
+
+// Every control given every kind of value: it shows the value where its own kind holds exactly the same
+// one, and otherwise keeps what it showed and logs why.
+TEST(PropertyControls, ShowAValueOfAnotherKindOnlyWhereItIsTheSameValue)
+{
+    const std::vector<Property> values{Value(true),        Value(3.0),         Value(3.5),
+                                       Value(3LL),         Value("3"),         Value("x"),
+                                       Value(Ratio(3, 1)), Value(Ratio(1, 2)), Tree("", R"({"v": 3})")};
+    const Property three = Value(3LL);
+    const std::optional<Property> keeps;
+    const std::vector<std::pair<BoundControl, std::vector<std::optional<Property>>>> table{
+        {{"check box", [](QWidget& parent) { return Gui::PropertyCheckBox::Create(new QCheckBox(&parent)); },
+          Value(false)},
+         {Value(true), keeps, keeps, keeps, keeps, keeps, keeps, keeps, keeps}},
+        {{"combo box of integers",
+          [](QWidget& parent) {
+              return OfferedCombo(parent, {Value(1LL), Value(3LL), Value(44100LL)});
+          }},
+         {keeps, three, keeps, three, three, keeps, three, keeps, keeps}},
+        {{"combo box of texts",
+          [](QWidget& parent) {
+              return OfferedCombo(parent, {Value("1"), Value("3"), Value("x")});
+          },
+          Value("1")},
+         {keeps, Value("3"), keeps, Value("3"), Value("3"), Value("x"), keeps, keeps, keeps}},
+        {{"edit box", [](QWidget& parent) { return Gui::PropertyEditBox::Create(new QLineEdit(&parent)); }},
+         {keeps, Value(3.0), Value(3.5), three, Value("3"), Value("x"), keeps, keeps, keeps}},
+        {{"radio group",
+          [](QWidget& parent) {
+              return Gui::PropertyRadioGroup::Create(
+                  {{Value(1LL), new QRadioButton(&parent)}, {Value(3LL), new QRadioButton(&parent)}});
+          }},
+         {keeps, three, keeps, three, three, keeps, three, keeps, keeps}},
+        {{"slider", [](QWidget& parent) { return Gui::PropertySlider::Create(new QSlider(&parent)); }},
+         {keeps, three, keeps, three, three, keeps, three, keeps, keeps}},
+        {{"spin box", [](QWidget& parent) { return Gui::PropertySpinBox::Create(new QSpinBox(&parent)); }},
+         {keeps, three, keeps, three, three, keeps, three, keeps, keeps}},
+        {{"text edit", [](QWidget& parent) { return Gui::PropertyTextEdit::Create(new QPlainTextEdit(&parent)); },
+          Value("1")},
+         {keeps, Value("3"), Value("3.5"), Value("3"), Value("3"), Value("x"), Value("3/1"), Value("1/2"), keeps}},
+    };
+
+    for (const auto& [bound, expected] : table) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            SCOPED_TRACE(bound.name + " given " + Gui::Serialized(values[i]));
+            QWidget parent;
+            const Conf::ConsumerPtr control = bound.bind(parent);
+            control->SetValue(bound.initial);
+            const Property before = control->GetValue();
+            ASSERT_FALSE(before.IsEmpty());
+
+            Log log;
+            control->SetValue(values[i]);
+            EXPECT_TRUE(control->GetValue().HasSameData(expected[i].value_or(before)))
+                << testing::PrintToString(control->GetValue());
+            EXPECT_EQ(log.Infos().size() + log.Warnings().size(), expected[i] ? 0U : 1U);
+        }
+    }
 }
 
 template <class Control>

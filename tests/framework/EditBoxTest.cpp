@@ -174,7 +174,7 @@ TEST_F(EditBox, ReadsNumbersInTheSyntaxThatItsValidatorAccepts)
     EXPECT_EQ(edit->text(), "15") << "a numeric line edit refuses the separator keys";
 }
 
-TEST_F(EditBox, AStringRemovesTheRangeAndUnsupportedKindsEmptyTheEdit)
+TEST_F(EditBox, AStringRemovesTheRangeAndUnsupportedKindsLeaveTheEditAsItIs)
 {
     Log log;
     const Conf::ConsumerPtr control = Bind(edit);
@@ -187,10 +187,9 @@ TEST_F(EditBox, AStringRemovesTheRangeAndUnsupportedKindsEmptyTheEdit)
 
     control->SetValue(Value(7LL));
     control->SetValue(Value(true));
-    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_EQ(edit->text(), "7");
     EXPECT_EQ(control->GetValue(), Value(7LL));
-    EXPECT_EQ(log.Infos().size(), 2U);
-    EXPECT_THAT(log.Infos(), testing::Each("Call with unsupported type."));
+    EXPECT_THAT(log.Infos(), testing::ElementsAre("Call with unsupported type."));
     EXPECT_EQ(fixed->size(), 0);
 }
 

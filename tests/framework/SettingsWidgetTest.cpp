@@ -152,10 +152,9 @@ TEST(SettingsWidget, PushesWhatTheDataHoldsAndPullsEveryControlBack)
                 testing::Contains(testing::AllOf(testing::StartsWith("No data found for tag 'rate/value'\n"),
                                                  testing::HasSubstr("ChildNameIsNotFound"))));
 
-    // The edit holds no value, so its path is created and left empty; the other nodes pass untouched.
-    EXPECT_EQ(
-        Gui::Serialized(form->GetData()),
-        Gui::Serialized(Tree("codecNode", R"({"codec": "flac", "extra": {"kept": true}, "rate": {"value": {}}})")));
+    // The edit holds no value, so no node is made for it; the other nodes pass untouched.
+    EXPECT_EQ(Gui::Serialized(form->GetData()),
+              Gui::Serialized(Tree("codecNode", R"({"codec": "flac", "extra": {"kept": true}})")));
 
     form->edit->setText(QStringLiteral("x"));
     EXPECT_EQ(form->GetData().ChildByPath(RATE), Property("value", "x"));
@@ -166,6 +165,84 @@ TEST(SettingsWidget, PushesWhatTheDataHoldsAndPullsEveryControlBack)
     EXPECT_EQ(form->box->currentText(), "AAC");
     EXPECT_EQ(Gui::Serialized(form->GetData()),
               Gui::Serialized(Tree("codecNode", R"({"codec": "aac", "rate": {"value": "x"}})")));
+}
+
+/// A control that refuses every value as the host refuses to read a value of another kind.
+class Refusing final : public Gui::PropertyControl
+{
+public:
+    Property GetValue() const override { return Property(""); }
+    void SetValue(const Property& value) override { value.GetBool(); }
+};
+
+TEST(SettingsWidget, LoadsEveryOtherControlPastOneThatRefusesItsValue)
+{
+    Log log;
+    const boost::intrusive_ptr<Form> form = new Form("");
+    form->RegisterControl("a", new Refusing);
+    form->SetConstraints(Codecs());
+    form->SetData(Tree("", R"({"a": 5, "codec": "mp3", "rate": {"value": 7}})"));
+
+    EXPECT_EQ(form->box->currentText(), "MP3");
+    EXPECT_EQ(form->edit->text(), "7");
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::StartsWith("The control of tag 'a' refuses its value")));
+    EXPECT_EQ(form->GetData()["a"], Property("a", 5)) << "the refused value stays in the tree";
+}
+
+TEST(SettingsWidget, MakesNoNodeForAControlWithoutValueAndPushesNoEmptyNode)
+{
+    const boost::intrusive_ptr<Form> form = new Form("");
+    form->SetConstraints(Codecs());
+    // An empty node is what an earlier reading left for a control without a value; it selects nothing.
+    form->SetData(Tree("", R"({"codec": {}})"));
+    EXPECT_EQ(form->box->currentIndex(), -1);
+    EXPECT_EQ(Gui::Serialized(form->GetData()), Gui::Serialized(Tree("", R"({"codec": {}})")));
+
+    form->SetData(Tree("", R"({"other": 1})"));
+    EXPECT_EQ(Gui::Serialized(form->GetData()), Gui::Serialized(Tree("", R"({"other": 1})")));
+}
+
+TEST(SettingsWidget, AnOwnerThatReadsItsTreeBackWhileItIsLoadedLosesNothing)
+{
+    const boost::intrusive_ptr<Form> form = new Form("");
+    form->SetConstraints(Codecs());
+    form->SetData(Tree("", R"({"codec": "aac", "rate": {"value": 1}})"));
+
+    // As an owner does that keeps its tree in step: every notification replaces the tree it loads from.
+    Property tree = Tree("", R"({"codec": "flac", "rate": {"value": 2}})");
+    RecordingSink owner;
+    owner.reaction = [&] { tree = form->GetData(); };
+    form->AddNotificationSink(&owner);
+    form->SetData(tree);
+    form->RemoveNotificationSink(&owner);
+
+    EXPECT_EQ(form->box->currentText(), "FLAC");
+    EXPECT_EQ(form->edit->text(), "2");
+}
+
+// A value stands where a control's path needs a node: the control's value takes its place, and the log says so.
+TEST(SettingsWidget, ReadsBackThroughAValueThatStandsInTheWayOfAPath)
+{
+    Log log;
+    const boost::intrusive_ptr<Form> form = new Form("");
+    form->SetConstraints(Codecs());
+    form->SetData(Tree("", R"({"codec": "aac", "rate": 5})"));
+    EXPECT_EQ(Gui::Serialized(form->GetData()), Gui::Serialized(Tree("", R"({"codec": "aac", "rate": 5})")));
+
+    TypeOver(form->edit, "12");
+    Property data("");
+    ASSERT_NO_THROW(data = form->GetData());
+    EXPECT_EQ(Gui::Serialized(data), Gui::Serialized(Tree("", R"({"codec": "aac", "rate": {"value": "12"}})")));
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre("The value '5' at 'rate' stands where the setting 'rate/value' "
+                                                     "belongs, and is replaced by it."));
+    EXPECT_NO_THROW(form->GetData());
+
+    // A control's own node that holds settings below it gives way too.
+    form->SetData(Tree("", R"({"codec": {"name": "aac"}})"));
+    form->box->setCurrentIndex(1);
+    EXPECT_EQ(form->GetData()["codec"], Property("codec", "mp3"));
+    EXPECT_THAT(log.Warnings(),
+                testing::Contains("The settings below 'codec' are replaced by the value of its control."));
 }
 
 TEST(SettingsWidget, CreatesTheMissingPathOfATagAndSkipsEmptyKeys)

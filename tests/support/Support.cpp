@@ -86,6 +86,28 @@ Conf::EditablePresetPtr CopyOf(const Conf::PresetPtr& preset)
     return Conf::Preset::Create(preset->GetData());
 }
 
+namespace {
+
+void CollectNodes(const Property& tree, const std::string& name, std::vector<Property>& nodes)
+{
+    for (const Property& child : tree) {
+        if (child.GetName() == name)
+            nodes.push_back(child);
+        else
+            CollectNodes(child, name, nodes);
+    }
+}
+
+} // namespace
+
+std::vector<Property> BuiltInNodes(const std::string& name)
+{
+    std::vector<Property> nodes;
+    for (const Conf::PresetPtr& preset : StandIn::BuiltInPresets().presets)
+        CollectNodes(preset->GetData(), name, nodes);
+    return nodes;
+}
+
 void WriteFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).path());

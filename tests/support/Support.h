@@ -45,6 +45,8 @@ QString DataFolder();
 ClientAPI::PresetStoragePtr OpenStorage();
 Conf::PresetPtr BuiltIn(const std::string& id);
 Conf::EditablePresetPtr CopyOf(const Conf::PresetPtr& preset);
+/// The nodes of that name anywhere in the built-in presets, in their order.
+std::vector<Property> BuiltInNodes(const std::string& name);
 
 void WriteFile(const QString& path, const QByteArray& content);
 QByteArray ReadFile(const QString& path);

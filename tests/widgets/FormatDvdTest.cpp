@@ -232,15 +232,20 @@ TEST(DvdWidget, AddsNoAudioSettingsThatWereNotThere)
     ExpectHolds(data, format);
 }
 
-TEST(DvdWidget, ANodeWithoutFrameSizeIsShownAndThenRefused)
+// The owner goes on to load the streams after the format widget, so a node without a frame size is shown
+// without its aspect, and logged.
+TEST(DvdWidget, ANodeWithoutFrameSizeIsShownWithoutItsAspect)
 {
     Property format = FormatOf("dvd-ntsc-wide");
     format.ChildByPath(JoinPath(VIDEO, IFilterResize::CLASS_ID)) = Property(IFilterResize::CLASS_ID);
 
+    Log log;
     Dvd dvd;
     dvd.widget->ResetControls();
     dvd.widget->SetConstraints(dvd.constraints);
-    EXPECT_THROW(dvd.widget->SetData(format), Core::ChildNameIsNotFound);
+    EXPECT_NO_THROW(dvd.widget->SetData(format));
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre("The DVD settings hold no whole frame size and pixel aspect; the "
+                                                     "aspect stays as it is."));
     EXPECT_EQ(dvd.Box("tvStandardBox")->currentText(), "NTSC");
     EXPECT_EQ(Find<QLineEdit>(dvd.self, "bitrateEdit")->text(), "8000");
     EXPECT_EQ(dvd.Box("aspectRatioBox")->currentIndex(), -1);

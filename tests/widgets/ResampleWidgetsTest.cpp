@@ -211,17 +211,6 @@ TEST_F(FrameRateWidget, FollowsTheLanguageAndShowsItsFormWhole)
     EXPECT_EQ(widget->GetMaxLabelWidth(), Find<QLabel>(Form(), "frameRateLabel")->width());
 }
 
-/// The nodes of that name anywhere in \a tree.
-void CollectNodes(const Property& tree, const std::string& name, std::vector<Property>& nodes)
-{
-    for (const Property& child : tree) {
-        if (child.GetName() == name)
-            nodes.push_back(child);
-        else
-            CollectNodes(child, name, nodes);
-    }
-}
-
 // Each built-in preset's filter settings come back whole, after those of the preset before it.
 TEST(FilterWidgets, GiveBackTheSettingsOfEveryBuiltInPreset)
 {
@@ -231,9 +220,7 @@ TEST(FilterWidgets, GiveBackTheSettingsOfEveryBuiltInPreset)
         {Proc::IFilterResize::CLASS_ID, [] { return new Gui::SettingsWidgetVideoResize("core"); }},
     };
     for (const auto& [key, make] : filters) {
-        std::vector<Property> nodes;
-        for (const Conf::PresetPtr& preset : StandIn::BuiltInPresets().presets)
-            CollectNodes(preset->GetData(), key, nodes);
+        const std::vector<Property> nodes = BuiltInNodes(key);
         ASSERT_GT(nodes.size(), 3u) << key;
 
         const Gui::SettingsWidgetPtr widget = make();

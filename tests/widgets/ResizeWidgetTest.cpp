@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
@@ -389,18 +390,58 @@ TEST_F(ResizeWidget, ClampsEachLoadedDimensionAloneAndThenMatchesTheEntry)
     EXPECT_EQ(widget->GetData(), Custom(1280, 1080));
 }
 
-TEST_F(ResizeWidget, RefusesATreeWithoutASizeOnceTheControlsHaveTakenItsValues)
+// The fitting choice comes back although the tree holds no size: the edits keep the size shown before.
+TEST_F(ResizeWidget, LoadsATreeWithoutASizeWhole)
 {
     Load(Custom(1000, 500));
     Property tree(IFilterResize::CLASS_ID);
     Property& resizer = tree.SetChild(IResize::CLASS_ID);
-    resizer.SetChildT(IResize::FRAME_SIZE_MODE, IResize::FRAME_SIZE_HALF_ORIGINAL);
-    resizer.SetChildT(IResize::MODE, IResize::MODE_CROP);
+    resizer.SetChildT(IResize::FRAME_SIZE_MODE, IResize::FRAME_SIZE_CUSTOM);
+    resizer.SetChildT(IResize::MODE, IResize::MODE_SMART_FIT);
 
-    EXPECT_THROW(widget->SetData(tree), Core::ChildNameIsNotFound);
-    EXPECT_EQ(FrameSizeBox()->currentText(), "1/2 of original size");
-    EXPECT_EQ(MethodBox()->currentText(), "Crop");
+    Log log;
+    EXPECT_NO_THROW(widget->SetData(tree));
+    EXPECT_EQ(FrameSizeBox()->currentText(), "Smart fit...");
     EXPECT_EQ(Size(), "1000 x 500");
+    const Property data = widget->GetData();
+    const Property expected = Custom(1000, 500, IResize::MODE_SMART_FIT);
+    for (const Property& setting : expected[IResize::CLASS_ID])
+        EXPECT_EQ(data.ChildByPath(Tag(setting.GetName())), setting);
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::StartsWith("The resize settings hold no whole width")));
+}
+
+TEST_F(ResizeWidget, AFreshWidgetOfSizeNodesShowsTheStoredMethodAndItsPreview)
+{
+    Conf::ConstraintMap constraints = ConstraintsOf(IFilterResize::CLASS_ID);
+    constraints[Tag(IResize::FRAME_SIZE_MODE)] =
+        new OfferedValues({{"QCIF", SizeNode("qcif", 176, 144)}, {"CIF", SizeNode("cif", 352, 288)}});
+    Load(Custom(352, 288, IResize::MODE_CROP), constraints);
+
+    EXPECT_EQ(Items(MethodBox()), GENERAL_MODES);
+    EXPECT_EQ(MethodBox()->currentText(), "Crop");
+    EXPECT_TRUE(IsEnabled("resizeMethodFrame"));
+    for (const char* image : {"image1", "image2"}) {
+        EXPECT_FALSE(Find<QLabel>(Form(), image)->pixmap(Qt::ReturnByValue).isNull()) << image;
+    }
+    EXPECT_EQ(widget->GetData(), Custom(352, 288, IResize::MODE_CROP));
+
+    Show(*Form());
+    ExpectCleanLayout(*Form(), "SettingsWidgetVideoResize-sizeNodes");
+}
+
+// The fitting choices are stored as the custom frame size with their mode; beside another frame size their
+// mode is one that the list does not offer, and the frame size stays.
+TEST_F(ResizeWidget, AFittingModeBesideAnotherFrameSizeLeavesThatFrameSize)
+{
+    for (const auto& [frameSize, mode, entry] :
+         {std::tuple(IResize::FRAME_SIZE_ORIGINAL, IResize::MODE_SMART_FIT, "Same as input"),
+          std::tuple(IResize::FRAME_SIZE_HALF_ORIGINAL, IResize::MODE_UP_TO, "1/2 of original size")}) {
+        Load(ResizeTree(frameSize, 1280, 720, "bicubic", mode));
+        EXPECT_EQ(FrameSizeBox()->currentText(), entry);
+        EXPECT_EQ(widget->GetData(), ResizeTree(frameSize, 1280, 720, "bicubic", IResize::MODE_LETTERBOX));
+        EXPECT_EQ(MethodBox()->currentText(), "Letterbox");
+        EXPECT_FALSE(IsEnabled("resizeMethodFrame"));
+    }
 }
 
 TEST_F(ResizeWidget, CountsAnEditThatWasNeverGivenAValueAsZero)
