@@ -86,6 +86,17 @@ protected:
     std::unique_ptr<Gui::PresetDialog> dialog;
 };
 
+TEST_F(PresetDialogForeign, AnUneditedOkReturnsEveryBuiltInItself)
+{
+    // Each shows exactly what it holds, but for the DVD format's own audio settings.
+    const Conf::PresetList builtIns = storage->GetPresets();
+    for (const Conf::PresetPtr& preset : builtIns) {
+        dialog = Open(preset);
+        EXPECT_EQ(Kept(), preset) << preset->GetId();
+    }
+    EXPECT_THAT(UserPresets(OpenStorage()), IsEmpty());
+}
+
 TEST_F(PresetDialogForeign, AValueThatTheRulesNoLongerAllowIsKeptAsItIsShown)
 {
     const Conf::PresetPtr preset = Variant("mp4-720p", [](Property& format) {
