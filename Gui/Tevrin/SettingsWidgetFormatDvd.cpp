@@ -159,16 +159,16 @@ void SettingsWidgetFormatDvd::onTVStandardChanged()
 
 void SettingsWidgetFormatDvd::ForceTVStandard()
 {
+    // A tree without the video's frame size or rate keeps what it holds, but the standard still changes.
     Property data = SettingsWidgetImpl::GetData();
-    if (!HasAll(data, {&framesizePath, &widthPath, &heightPath, &fpsPath}))
-        return;
-
-    const bool isPal = data[IFormatFile::TAG_DVD_STANDARD].GetString() == IFormatFile::DVD_STANDARD_PAL;
-    data.ChildByPath(framesizePath) = IResize::FRAME_SIZE_CUSTOM;
-    data.ChildByPath(widthPath) = 720LL;
-    data.ChildByPath(heightPath) = isPal ? 576LL : 480LL;
-    data.ChildByPath(fpsPath) = isPal ? Property::Ratio(25, 1) : Property::Ratio(30000, 1001);
-    SettingsWidgetImpl::SetData(data);
+    if (HasAll(data, {&framesizePath, &widthPath, &heightPath, &fpsPath})) {
+        const bool isPal = data[IFormatFile::TAG_DVD_STANDARD].GetString() == IFormatFile::DVD_STANDARD_PAL;
+        data.ChildByPath(framesizePath) = IResize::FRAME_SIZE_CUSTOM;
+        data.ChildByPath(widthPath) = 720LL;
+        data.ChildByPath(heightPath) = isPal ? 576LL : 480LL;
+        data.ChildByPath(fpsPath) = isPal ? Property::Ratio(25, 1) : Property::Ratio(30000, 1001);
+        SettingsWidgetImpl::SetData(data);
+    }
 
     Notify(IFormatFile::TAG_DVD_STANDARD);
     onAspectChanged();

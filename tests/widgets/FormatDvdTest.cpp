@@ -185,7 +185,7 @@ TEST(DvdWidget, AnAspectRederivesThePixelAspectAndIsReadFromTheStoredOne)
     EXPECT_EQ(aspects->currentText(), "16:9 HDTV");
 }
 
-TEST(DvdWidget, WithoutAFrameRateTheStandardWritesNothingButTheAspectStillWorks)
+TEST(DvdWidget, WithoutAFrameRateTheStandardForcesNothingButIsAnnounced)
 {
     Property format = FormatOf("dvd-pal-wide");
     Property& video = format.ChildByPath(VIDEO);
@@ -204,10 +204,13 @@ TEST(DvdWidget, WithoutAFrameRateTheStandardWritesNothingButTheAspectStillWorks)
     Window window(*dvd.self);
     dvd.owner.paths.clear();
     ASSERT_NO_FATAL_FAILURE(Choose(dvd.Box("tvStandardBox"), "NTSC"));
-    EXPECT_EQ(dvd.owner.paths, std::vector<std::string>());
+    // The owner hears of the standard, which it would otherwise keep as it was.
+    EXPECT_EQ(dvd.owner.paths.front(), JoinPath(IPreset::KEY_FORMAT, IFormatFile::TAG_DVD_STANDARD));
+    EXPECT_NE(dvd.widget->GetData()[IFormatFile::TAG_DVD_STANDARD].GetString(), IFormatFile::DVD_STANDARD_PAL);
     EXPECT_EQ(dvd.widget->GetData().ChildByPath(HEIGHT).GetInt64(), 576);
     EXPECT_FALSE(dvd.widget->GetData().ChildExistsByPath(FPS));
 
+    dvd.owner.paths.clear();
     ASSERT_NO_FATAL_FAILURE(Choose(dvd.Box("aspectRatioBox"), "4:3 Standard TV"));
     EXPECT_EQ(dvd.owner.paths, std::vector<std::string>{JoinPath(IPreset::KEY_FORMAT, "")});
     EXPECT_EQ(PixelAspectOf(dvd.widget->GetData()), PixelAspectFor(720, 576, 4, 3));
