@@ -56,10 +56,12 @@ TEST_F(PresetDialogRules, ACodecChangeConstrainsTheOtherFiltersAndKeepsWhatTheyS
     EXPECT_EQ(Items(Box("sampleRateBox")), QStringList{"8 kHz"});
     EXPECT_EQ(Items(Box("channelsBox")), QStringList{"Mono"});
 
-    // Back to a codec that allows far more, the forced values stay.
+    // Back to a codec that allows far more, the forced values stay where it allows them: mono AAC does
+    // not take 8 kHz.
     Choose(AudioCodecBox(), "AAC");
-    EXPECT_GT(Box("sampleRateBox")->count(), 10);
-    EXPECT_EQ(Box("sampleRateBox")->currentText(), "8 kHz");
+    EXPECT_GT(Box("sampleRateBox")->count(), 5);
+    EXPECT_EQ(Box("channelsBox")->currentText(), "Mono");
+    EXPECT_EQ(Box("sampleRateBox")->currentText(), "Same as input");
     Choose(Box("sampleRateBox"), "48 kHz");
 
     const Property audio = AudioOf(Saved("Edited"));
@@ -101,6 +103,7 @@ TEST_F(PresetDialogRules, PropagationEnds)
                                                + SAMPLE_RATE + R"(", "values": [8000, 16000]},
         {"when": "resizeFilter/resizer/width", "is": [640], "then": "resizeFilter/resizer/height",
          "min": 16, "max": 8192, "step": 2}]})");
+    const StandIn::PatchedDataHelper aac(IPreset::KEY_FILTER_AUDIO_CODEC, "aac", R"({"rules": []})");
     OpenOn(storage->GetPreset("mp4-720p"));
 
     Choose(Box("sampleRateBox"), "8 kHz");
