@@ -22,6 +22,7 @@ class PresetDialogRules : public DialogTest
 protected:
     QComboBox* Box(const QString& name) const { return Find<QComboBox>(dialog.get(), name); }
     QComboBox* AudioCodecBox() const { return Find<QComboBox>(Find(dialog.get(), "audioTab"), "codecBox"); }
+    QComboBox* AudioBitrateBox() const { return Find<QComboBox>(Find(dialog.get(), "audioTab"), "audioBitrateBox"); }
 
     void OpenOn(const Conf::PresetPtr& preset, const Conf::PresetPtr& before = nullptr)
     {
@@ -68,6 +69,25 @@ TEST_F(PresetDialogRules, ACodecChangeConstrainsTheOtherFiltersAndKeepsWhatTheyS
     EXPECT_EQ(audio.ChildByPath("audioCodec/codec").GetString(), "aac");
     EXPECT_EQ(audio.ChildByPath(SAMPLE_RATE).GetInt64(), 48000);
     EXPECT_EQ(audio.ChildByPath(LAYOUT).GetString(), "mono");
+}
+
+TEST_F(PresetDialogRules, AVorbisBitrateFollowsTheRateAndTheChannelsTogether)
+{
+    OpenOn(storage->GetPreset("webm-vp8-720p"));
+    Choose(Box("sampleRateBox"), "11.025 kHz");
+    EXPECT_EQ(Items(AudioBitrateBox()), (QStringList{"96", "64"}));
+
+    // Mono takes neither that rate nor the higher bitrates, whichever of the two changes next.
+    Choose(Box("channelsBox"), "Mono");
+    EXPECT_EQ(Items(Box("sampleRateBox")), (QStringList{"Same as input", "32 kHz", "44.1 kHz", "48 kHz"}));
+    Choose(Box("sampleRateBox"), "48 kHz");
+    EXPECT_EQ(Items(AudioBitrateBox()), (QStringList{"160", "128", "96", "64"}));
+    Choose(AudioBitrateBox(), "160");
+
+    const Property audio = AudioOf(Saved("Mono"));
+    EXPECT_EQ(audio.ChildByPath(SAMPLE_RATE).GetInt64(), 48000);
+    EXPECT_EQ(audio.ChildByPath(LAYOUT).GetString(), "mono");
+    EXPECT_EQ(audio.ChildByPath("audioCodec/bitrate").GetInt64(), 160000);
 }
 
 TEST_F(PresetDialogRules, AnEditKeepsAValueThatTheNewRulesStillAllow)
