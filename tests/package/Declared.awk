@@ -12,7 +12,7 @@ function field(id, line,    n, i, t) {
         else if (t[i] == "srcp:") srcp[id] = t[i + 1]
         else if (t[i] == "orig:") clone[id] = t[i + 1]
         else if (t[i] == "body:") body[id] = body[id] " " t[i + 1]
-        else if (t[i] == "note:" || t[i] == "spec:") note[id] = note[id] " " t[i + 1]
+        else if (t[i] ~ /^[a-z]+:$/ && t[i + 1] !~ /^@/) flags[id] = flags[id] " " t[i + 1] " "
     }
 }
 function qualified(id,    q, s, k, n, part, last) {
@@ -51,8 +51,8 @@ END {
         if (!(file in installed)) continue
         q = qualified(id)
         if (q == "") continue
-        if (note[id] ~ /pseudo/) template[q] = 1
-        if (clone[id] || body[id] ~ /@/ || note[id] ~ /pure|artificial/ || q ~ /::qt_static_metacall$/) continue
+        if (flags[id] ~ / pseudo /) template[q] = 1
+        if (clone[id] || body[id] ~ /@/ || flags[id] ~ / (pure|artificial) / || q ~ /::qt_static_metacall$/) continue
         if (source[srcp[id]] ~ /= *(default|delete)/) continue
         candidate[q] = 1
     }
