@@ -61,14 +61,13 @@ void SearchLibrary(benchmark::State& state)
 {
     BoundBrowser bound(static_cast<int>(state.range(0)));
     auto* search = bound.browser->findChild<QLineEdit*>(QStringLiteral("search"));
-    const std::array<QString, 2> texts{QStringLiteral("preset 12"), QStringLiteral("preset 1")};
     std::size_t keystroke = 0;
     for (auto _ : state) {
-        search->setText(texts[keystroke++ % texts.size()]);
+        search->setText(SearchText(keystroke++));
         QApplication::processEvents();
     }
 }
-BENCHMARK(SearchLibrary)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchLibrary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 const bool registered =
     AddRatio(
@@ -77,7 +76,9 @@ const bool registered =
                  "RefillFloor/10000/min_time:2.000", 1.5})
     && AddRatio({"refill of 10,000 against 1,000 presets", "RefillLibrary/10000/min_time:2.000",
                  "RefillLibrary/1000/min_time:2.000", 12})
-    && AddRatio({"a search keystroke, 10,000 presets", "SearchLibrary/10000", "SearchFloor/10000", 1.0});
+    && AddRatio({"a search keystroke, 10,000 presets", "SearchLibrary/10000", "SearchTreeFloor/10000", 1.0})
+    && AddRatio({"the same, against a proxy model", "SearchLibrary/10000", "SearchProxyFloor/10000", 1.15})
+    && AddRatio({"keystroke of 10,000 against 1,000 presets", "SearchLibrary/10000", "SearchLibrary/1000", 10});
 
 } // namespace
 
