@@ -167,7 +167,8 @@ void DialogEditLibrary(benchmark::State& state)
 }
 BENCHMARK(DialogEditLibrary)->Unit(benchmark::kMillisecond);
 
-/// Memory over 1,000 preset switches, after 50 to warm up.
+/// The heap over preset switches, after 50 to warm up: what 2,000 switches add, and what each of the next 1,000
+/// adds once the first 2,000 have filled what Qt keeps.
 void DialogSwitchMemory(benchmark::State& state)
 {
     ShownDialog shown({"mp4-1080p", "mp4-720p"});
@@ -178,14 +179,20 @@ void DialogSwitchMemory(benchmark::State& state)
             QApplication::processEvents();
         }
     };
-    double growth = 0;
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks); };
+    double first = 0;
+    double later = 0;
     for (auto _ : state) {
         switches(50);
-        const std::size_t before = mallinfo2().uordblks;
+        const double start = heap();
+        switches(2000);
+        const double settled = heap();
         switches(1000);
-        growth = (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before)) / 1000;
+        first = settled - start;
+        later = (heap() - settled) / 1000;
     }
-    state.counters["heap_bytes_per_switch"] = growth;
+    state.counters["heap_kb_first_2000"] = first / 1024;
+    state.counters["heap_bytes_per_switch_after"] = later;
 }
 BENCHMARK(DialogSwitchMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include <algorithm>
-
 #include <random>
 #include <set>
 
@@ -186,7 +185,7 @@ TEST_F(Searching, EveryTextShowsExactlyTheRowsThatItFinds)
 
     for (int step = 0; step < 400; ++step) {
         const QStringList haystacks = Haystacks();
-        const QString source = haystacks.at(static_cast<int>(random() % haystacks.size()));
+        const QString& source = haystacks.at(static_cast<int>(random() % haystacks.size()));
         switch (random() % 8) {
         case 0:
         case 1:
