@@ -114,7 +114,7 @@ void SearchTreeFloor(benchmark::State& state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(SearchTreeFloor)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchTreeFloor)->Arg(10000)->MinTime(1)->Unit(benchmark::kMillisecond);
 
 /// One keystroke over every preset name by a proxy model, whose view only ever holds the matching rows.
 void SearchProxyFloor(benchmark::State& state)
@@ -138,7 +138,7 @@ void SearchProxyFloor(benchmark::State& state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(SearchProxyFloor)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchProxyFloor)->Arg(10000)->MinTime(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
