@@ -36,6 +36,17 @@ bool StartsWith(const std::string& tag, const char* prefix)
     return QString::fromStdString(tag).startsWith(QString::fromUtf8(prefix), Qt::CaseSensitive);
 }
 
+/// Whether \a tag names a group of format presets, or of device presets; letter case counts.
+bool IsFormatGroup(const std::string& tag)
+{
+    return StartsWith(tag, IPreset::FORMAT_TAG_PREFIX);
+}
+
+bool IsDeviceGroup(const std::string& tag)
+{
+    return StartsWith(tag, IPreset::DEVICE_TAG_PREFIX);
+}
+
 /// Rows that are not yet in a tree, deleted unless they get there.
 class PendingRows
 {
@@ -59,19 +70,6 @@ private:
 };
 
 } // namespace
-
-// The published signatures take their arguments by value.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
-bool IsFormatGroup(std::string tag)
-{
-    return StartsWith(tag, IPreset::FORMAT_TAG_PREFIX);
-}
-
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
-bool IsDeviceGroup(std::string tag)
-{
-    return StartsWith(tag, IPreset::DEVICE_TAG_PREFIX);
-}
 
 /// What one group tab is made of.
 struct PresetTreeWidget::GroupTab
@@ -298,9 +296,7 @@ void PresetTreeWidget::FillPresetImages()
     FillGroupTab({m_ui->imagesTree, ClientAPI::PresetStorage::PresetGroupImages, m_imageGroupItems, m_imagePresets});
 
     // Only the tab in the bar: the page stays enabled, for the keys and the host to reach.
-    const int tab = m_ui->treeTab->indexOf(m_ui->imagesTab);
-    if (tab >= 0)
-        m_ui->treeTab->tabBar()->setTabEnabled(tab, !m_imagePresets.empty());
+    SetTabEnabled(m_ui->imagesTab, !m_imagePresets.empty());
 }
 
 void PresetTreeWidget::FillGroupTab(const GroupTab& tab)

@@ -57,7 +57,7 @@ PresetTreeWidget::PresetTreeWidget(QWidget* parent)
         tree->setAttribute(Qt::WA_Hover);
     }
 
-    m_ui->search->setPlaceholderText(tr("Find Presets"));
+    FitSearchField();
 
     connect(m_ui->search, &QLineEdit::textChanged, this, &PresetTreeWidget::OnSearchTextChanged);
     connect(m_ui->treeTab, &QTabWidget::currentChanged, this, &PresetTreeWidget::OnTypeSwitched);
@@ -81,7 +81,7 @@ PresetTreeWidget::PresetTreeWidget(QWidget* parent)
     m_ui->treeTab->installEventFilter(new TabBarStretchEventFilter(m_ui->treeTab));
 
     // The user reaches the Search page by typing, never by the tab; the page itself stays enabled.
-    m_ui->treeTab->tabBar()->setTabEnabled(m_ui->treeTab->indexOf(m_ui->searchTab), false);
+    SetTabEnabled(m_ui->searchTab, false);
 
     Util::RemoveMacFocusBorder(m_ui->search);
 }
@@ -165,13 +165,28 @@ void PresetTreeWidget::UpdateTreesHeight()
 
 void PresetTreeWidget::SelectDisplayMode(DisplayMode mode)
 {
-    if (mode == m_displayMode)
+    // The mode names the page that is shown, so a page that the host took out cannot become the mode.
+    QWidget* const pages[] = {m_ui->lastUsedTab, m_ui->formatsTab, m_ui->devicesTab, m_ui->imagesTab, m_ui->searchTab};
+    QWidget* page = pages[static_cast<int>(mode)];
+    if (mode == m_displayMode || m_ui->treeTab->indexOf(page) < 0)
         return;
 
     m_previousDisplayMode = m_displayMode;
     m_displayMode = mode;
-    QWidget* const pages[] = {m_ui->lastUsedTab, m_ui->formatsTab, m_ui->devicesTab, m_ui->imagesTab, m_ui->searchTab};
-    m_ui->treeTab->setCurrentWidget(pages[static_cast<int>(mode)]);
+    m_ui->treeTab->setCurrentWidget(page);
+}
+
+void PresetTreeWidget::SetTabEnabled(QWidget* page, bool enabled)
+{
+    const int tab = m_ui->treeTab->indexOf(page);
+    if (tab < 0)
+        return;
+    // The tab bar leaves a tab that it disables, but the page shown stays: the keys and the host reach
+    // disabled tabs too.
+    QWidget* shown = m_ui->treeTab->currentWidget();
+    const QSignalBlocker quiet(m_ui->treeTab);
+    m_ui->treeTab->tabBar()->setTabEnabled(tab, enabled);
+    m_ui->treeTab->setCurrentWidget(shown);
 }
 
 void PresetTreeWidget::ShowLastUsed()
@@ -219,8 +234,24 @@ void PresetTreeWidget::RemoveTabItem(const QString& name)
 {
     QWidget* page = m_ui->treeTab->findChild<QWidget*>(name);
     const int index = page ? m_ui->treeTab->indexOf(page) : -1;
-    if (index >= 0)
-        m_ui->treeTab->removeTab(index);
+    if (index < 0)
+        return;
+    m_ui->treeTab->removeTab(index);
+    if (page == m_ui->searchTab)
+        FitSearchField();
+}
+
+bool PresetTreeWidget::HasSearchTab() const
+{
+    return m_ui->treeTab->indexOf(m_ui->searchTab) >= 0;
+}
+
+void PresetTreeWidget::FitSearchField()
+{
+    // Without its page a search would find nothing that the user can see: the field then takes no text,
+    // and serves only the keys that move through the shown tab.
+    m_ui->search->setReadOnly(!HasSearchTab());
+    m_ui->search->setPlaceholderText(HasSearchTab() ? tr("Find Presets") : QString());
 }
 
 void PresetTreeWidget::setVisible(bool visible)
@@ -251,7 +282,7 @@ void PresetTreeWidget::changeEvent(QEvent* event)
 
     m_ui->retranslateUi(this);
     FillPresets();
-    m_ui->search->setPlaceholderText(tr("Find Presets"));
+    FitSearchField();
 }
 
 void PresetTreeWidget::SetPresetBackgroundColor(const QColor& color)
@@ -286,11 +317,7 @@ void PresetTreeWidget::OnSearchTextChanged(const QString& text)
         return;
     }
 
-    if (m_displayMode != DisplayMode::Search) {
-        m_previousDisplayMode = m_displayMode;
-        m_displayMode = DisplayMode::Search;
-        m_ui->treeTab->setCurrentWidget(m_ui->searchTab);
-    }
+    SelectDisplayMode(DisplayMode::Search);
     FilterPresets(text);
 }
 

@@ -46,10 +46,6 @@ enum PresetItemRole {
     NeedsElideRole,
 };
 
-/// Whether \a tag names a group of format presets, or of device presets; letter case counts.
-bool IsFormatGroup(std::string tag);
-bool IsDeviceGroup(std::string tag);
-
 /// The preset browser: the presets of a storage in five tabs (Last Used, Devices, Formats, Images and
 /// Search), with a search field below them.
 ///
@@ -236,6 +232,11 @@ private:
     RowTexts ShownTexts(const QFontMetrics& metrics, const QString& title, const QString& description, int width) const;
 
     void ReloadPresets();
+    /// Enables or disables the tab of \a page in the tab bar, leaving the shown page as it is.
+    void SetTabEnabled(QWidget* page, bool enabled);
+    bool HasSearchTab() const;
+    /// Fits the search field to whether the Search tab is there.
+    void FitSearchField();
     /// Rebuilds one group tab; leaves it empty when a row cannot be made.
     void FillGroupTab(const GroupTab& tab);
     /// The icon of a row that a fill makes: a preset without groups is logged and gets the default.
