@@ -2,6 +2,7 @@
 // texts that the rows show.
 
 #include "PresetItemDelegate.h"
+#include "PresetSearchRow.h"
 #include "PresetTreeWidget.h"
 #include "ui_PresetTreeWidget.h"
 
@@ -231,24 +232,32 @@ void PresetTreeWidget::GetVideoStreamDescription(const Core::Property& stream, Q
     }
 }
 
-QTreeWidgetItem* PresetTreeWidget::NewPresetRow(const boost::intrusive_ptr<const IPreset>& preset)
+QTreeWidgetItem* PresetTreeWidget::NewPresetRow(const boost::intrusive_ptr<const IPreset>& preset, RowKind kind)
 {
-    if (!m_refill || !preset)
-        return CreatePresetWidgetItem(preset);
+    const auto copy = [kind](const QTreeWidgetItem& row) -> QTreeWidgetItem* {
+        if (kind == RowKind::Search)
+            return new PresetSearchRow(row);
+        return new QTreeWidgetItem(row);
+    };
+
+    if (!m_refill || !preset) {
+        std::unique_ptr<QTreeWidgetItem> row(CreatePresetWidgetItem(preset));
+        return kind == RowKind::Search ? copy(*row) : row.release();
+    }
 
     RefillMemo::Prototype& prototype = m_refill->rows[preset.get()];
     if (!prototype.row) {
         prototype.row.reset(CreatePresetWidgetItem(preset));
         prototype.preset = preset;
     }
-    return new QTreeWidgetItem(*prototype.row);
+    return copy(*prototype.row);
 }
 
-QList<QTreeWidgetItem*> PresetTreeWidget::BuildPresetRows(const PresetList& presets)
+QList<QTreeWidgetItem*> PresetTreeWidget::BuildPresetRows(const PresetList& presets, RowKind kind)
 {
     PendingRows rows;
     for (const boost::intrusive_ptr<const IPreset>& preset : presets) {
-        QTreeWidgetItem* row = rows.Add(NewPresetRow(preset));
+        QTreeWidgetItem* row = rows.Add(NewPresetRow(preset, kind));
         row->setData(0, Qt::DecorationRole, RowIcon(preset, {}));
         ElideAhead(row);
     }
@@ -266,8 +275,10 @@ void PresetTreeWidget::FillPresetsSearch()
     m_ui->searchTree->clear();
     m_searchItems.clear();
 
-    m_searchItems = BuildPresetRows(m_presets);
+    m_searchItems = BuildPresetRows(m_presets, RowKind::Search);
     m_ui->searchTree->addTopLevelItems(m_searchItems);
+    // New rows are shown, as the empty text shows them.
+    m_searchFilterText.clear();
 }
 
 void PresetTreeWidget::FillPresetsFormats()

@@ -1,6 +1,7 @@
 #include "PresetTreeWidget.h"
 
 #include "PresetItemDelegate.h"
+#include "PresetSearchRow.h"
 #include "PresetTreeEventFilters.h"
 #include "Settings.h"
 #include "ui_PresetTreeWidget.h"
@@ -322,19 +323,27 @@ void PresetTreeWidget::OnSearchTextChanged(const QString& text)
 
 void PresetTreeWidget::FilterPresets(const QString& text)
 {
-    QTreeWidget* tree = m_ui->searchTree;
+    // Only the rows that the new text may change are compared: a text that holds the last one shows none of
+    // the rows that the last one hid, and a text that the last one holds hides none of those it showed.
+    const QString folded = PresetSearchRow::Fold(text);
+    const bool narrows = folded.contains(m_searchFilterText);
+    const bool widens = m_searchFilterText.contains(folded);
+    const QStringMatcher matcher(folded);
     for (int i = 0; i < m_searchItems.size(); ++i) {
-        QTreeWidgetItem* row = m_searchItems.at(i);
-        const bool matches = row->data(0, PresetNameRole).toString().contains(text, Qt::CaseInsensitive)
-                             || row->data(0, PresetExtensionRole).toString().contains(text, Qt::CaseInsensitive);
-        if (!row->treeWidget())
+        // Every Search row is made by FillPresetsSearch().
+        auto* row = static_cast<PresetSearchRow*>(m_searchItems.at(i));
+        if (!row->treeWidget()) {
+            row->MarkStale();
             continue;
-        // A row finds its own place by a search through the rows after it; the list knows it.
-        if (tree->topLevelItem(i) == row)
-            tree->setRowHidden(i, QModelIndex(), !matches);
-        else
-            row->setHidden(!matches);
+        }
+        const bool shown = row->IsShown();
+        if (!row->IsStale() && (shown ? widens : narrows))
+            continue;
+        const bool matches = row->Matches(matcher);
+        if (matches != shown || row->IsStale())
+            row->Show(matches, i);
     }
+    m_searchFilterText = folded;
 }
 
 void PresetTreeWidget::OnTypeSwitched(int /*index*/)
