@@ -250,9 +250,9 @@ TEST_F(PresetDialogForeign, SaveAsAndOkCheckWhatTheEditInProgressCommits)
 {
     // A width past the edit's range passes while it is typed; the end of the edit brings it into the range,
     // where the rule refuses it.
-    const StandIn::PatchedDataHelper rules(IPreset::KEY_FORMAT, "avi", R"({"rules": [
+    const StandIn::PatchedDataHelper rules(IPreset::KEY_FORMAT, "webm", R"({"rules": [
         {"then": "resizeFilter/resizer/width", "values": [1280, 9000], "description": "Not that wide."}]})");
-    OpenOn(BuiltIn("tv-720p"));
+    OpenOn(BuiltIn("webm-vp8-720p"));
     Show(*dialog);
     Tabs(*dialog)->setCurrentWidget(Page(IPreset::STREAM_TYPE_VIDEO));
     auto* width = Find<QLineEdit>(dialog.get(), "widthEdit");
