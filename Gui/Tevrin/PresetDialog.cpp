@@ -14,8 +14,10 @@
 #include <Core/Localization.h>
 #include <Proc/Filters.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -81,6 +83,10 @@ PresetDialog::PresetDialog(ClientAPI::PresetStoragePtr storage, const Conf::Pres
     // The preset box and the other controls would take the key for themselves; fields of text keep it.
     auto* copy = new QShortcut(QKeySequence::Copy, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(copy, &QShortcut::activated, this, &PresetDialog::CopyPresetNameToClipboard);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (qobject_cast<QLineEdit*>(now) && isAncestorOf(now))
+            now->installEventFilter(this);
+    });
 
     // The dialog is as high as the tab that it shows, not as its highest tab.
     connect(tabs, &QTabWidget::currentChanged, this, &PresetDialog::FitHeight);
@@ -414,6 +420,19 @@ void PresetDialog::keyPressEvent(QKeyEvent* event)
         break;
     }
     QDialog::keyPressEvent(event);
+}
+
+/// A field of text copies its selection; without one it leaves the key to the dialog's copy of the name.
+bool PresetDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && !edit->hasSelectedText() && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PresetDialog::CopyPresetNameToClipboard()

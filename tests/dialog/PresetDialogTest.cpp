@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTextBrowser>
 
@@ -219,6 +220,19 @@ TEST_F(PresetDialogLoading, CopiesThePresetNameByKeyOrMenu)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(clipboard->text(), name);
     }
+
+    // A field of text copies what is selected in it, and the name when nothing is.
+    const auto video = Open(BuiltIn("mp4-720p"));
+    Show(*video);
+    Tabs(*video)->setCurrentWidget(Find(video.get(), "videoTab"));
+    auto* width = Find<QLineEdit>(video.get(), "widthEdit");
+    width->setFocus();
+    width->deselect();
+    QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), PresetBox(*video)->currentText());
+    width->selectAll();
+    QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "1280");
 
     clipboard->setText("before");
     QTimer::singleShot(50, [] {
