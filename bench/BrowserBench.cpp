@@ -61,23 +61,27 @@ void SearchLibrary(benchmark::State& state)
 {
     BoundBrowser bound(static_cast<int>(state.range(0)));
     auto* search = bound.browser->findChild<QLineEdit*>(QStringLiteral("search"));
-    const std::array<QString, 2> texts{QStringLiteral("preset 12"), QStringLiteral("preset 1")};
     std::size_t keystroke = 0;
     for (auto _ : state) {
-        search->setText(texts[keystroke++ % texts.size()]);
+        search->setText(SearchText(keystroke++));
         QApplication::processEvents();
     }
 }
-BENCHMARK(SearchLibrary)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchLibrary)->Arg(1000)->Arg(10000)->MinTime(1)->Unit(benchmark::kMillisecond);
 
-const bool registered =
-    AddRatio(
-        {"browser refill, 1,000 presets", "RefillLibrary/1000/min_time:2.000", "RefillFloor/1000/min_time:2.000", 1.5})
-    && AddRatio({"browser refill, 10,000 presets", "RefillLibrary/10000/min_time:2.000",
-                 "RefillFloor/10000/min_time:2.000", 1.5})
-    && AddRatio({"refill of 10,000 against 1,000 presets", "RefillLibrary/10000/min_time:2.000",
-                 "RefillLibrary/1000/min_time:2.000", 12})
-    && AddRatio({"a search keystroke, 10,000 presets", "SearchLibrary/10000", "SearchFloor/10000", 1.0});
+const bool registered = AddRatio({"browser refill, 1,000 presets", "RefillLibrary/1000/min_time:2.000",
+                                  "RefillFloor/1000/min_time:2.000", 1.5})
+                        && AddRatio({"browser refill, 10,000 presets", "RefillLibrary/10000/min_time:2.000",
+                                     "RefillFloor/10000/min_time:2.000", 1.5})
+                        && AddRatio({"refill of 10,000 against 1,000 presets", "RefillLibrary/10000/min_time:2.000",
+                                     "RefillLibrary/1000/min_time:2.000", 12})
+                        && AddRatio({"a search keystroke, 10,000 presets", "SearchLibrary/10000/min_time:1.000",
+                                     "SearchTreeFloor/10000/min_time:1.000", 1.0})
+                        // The proxy's view only ever holds the matching rows, where the Search tab keeps every row.
+                        && AddRatio({"the same, against a proxy model", "SearchLibrary/10000/min_time:1.000",
+                                     "SearchProxyFloor/10000/min_time:1.000", 1.5})
+                        && AddRatio({"keystroke of 10,000 against 1,000 presets", "SearchLibrary/10000/min_time:1.000",
+                                     "SearchLibrary/1000/min_time:1.000", 10});
 
 } // namespace
 

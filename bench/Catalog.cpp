@@ -31,6 +31,11 @@ std::vector<std::string> SyntheticNames(int count)
     return names;
 }
 
+QString SearchText(std::size_t keystroke)
+{
+    return keystroke % 2 == 0 ? QStringLiteral("preset 12") : QStringLiteral("preset 1");
+}
+
 StandIn::PresetCatalog SyntheticCatalog(int count)
 {
     const Conf::PresetPtr model = Template();

@@ -9,6 +9,7 @@
 #include <Gui/Tevrin/CodecSelectionDialog.h>
 #include <Gui/Tevrin/PresetDialog.h>
 #include <Gui/Tevrin/Tevrin.h>
+#include <Gui/Tevrin/UiHelperFilter.h>
 #include <Proc/Filters.h>
 #include <StandIn/Storage.h>
 
@@ -16,6 +17,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -59,9 +62,31 @@ struct ShownDialog
     QComboBox* presetBox;
 };
 
+/// The application style sheet of a run: none, or the demo's, which styles the buttons that the dialog marks
+/// and the codec widgets' information buttons. It stays for as long as the object lives.
+class HostStyleSheet
+{
+public:
+    enum Sheet { None = 0, Demo = 1 };
+
+    explicit HostStyleSheet(const benchmark::State& state)
+    {
+        if (state.range(0) != Demo)
+            return;
+        QFile file(QStringLiteral(":/demo/demo.qss"));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::logic_error("The benchmark holds no demo style sheet");
+        qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    }
+    HostStyleSheet(const HostStyleSheet&) = delete;
+    HostStyleSheet& operator=(const HostStyleSheet&) = delete;
+    ~HostStyleSheet() { qApp->setStyleSheet(QString()); }
+};
+
 /// Two MP4 presets with H.264 video and AAC audio, shown in turn.
 void DialogSwitchLibrary(benchmark::State& state)
 {
+    const HostStyleSheet sheet(state);
     ShownDialog shown({"mp4-1080p", "mp4-720p"});
     int index = 0;
     for (auto _ : state) {
@@ -69,36 +94,53 @@ void DialogSwitchLibrary(benchmark::State& state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(DialogSwitchLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(DialogSwitchLibrary)->Arg(HostStyleSheet::None)->Arg(HostStyleSheet::Demo)->Unit(benchmark::kMillisecond);
 
-/// The settings widgets of such a preset, made, shown and deleted without any data or constraints.
+/// The six settings widgets of such a preset, made without data or constraints where the dialog's form shows
+/// them: the format's below a tab widget under the form's own style sheet, the video filters and codec on its
+/// first page and the audio ones on its second, each page also holding its codec chooser. Each widget is built
+/// under the page that shows it, and shown; then all are deleted.
 void DialogSwitchFloor(benchmark::State& state)
 {
+    const HostStyleSheet sheet(state);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
+    auto* tabs = new QTabWidget;
+    tabs->setStyleSheet(QStringLiteral("QTabWidget::tab-bar {\n     alignment: left;\n }"));
+    layout->addWidget(tabs);
+    QWidget* pages[] = {new QWidget, new QWidget};
+    const std::string* codecKeys[] = {&IPreset::KEY_FILTER_VIDEO_CODEC, &IPreset::KEY_FILTER_AUDIO_CODEC};
+    for (int page = 0; page < 2; ++page) {
+        auto* pageLayout = new QVBoxLayout(pages[page]);
+        pageLayout->addWidget(new Gui::CodecSelectionDialog(*codecKeys[page], "core", pages[page]));
+        tabs->addTab(pages[page], page == 0 ? QStringLiteral("Video") : QStringLiteral("Audio"));
+    }
     window.show();
     QApplication::processEvents();
+
+    const auto filter = [](const std::string& key, const std::string& codec, QWidget* page) {
+        Gui::SettingsWidgetPtr widget = Gui::UiHelperFilter::Create(key, codec, "core")->GetSettingsWidget(0, page);
+        page->layout()->addWidget(widget->GetWidgetPtr());
+        return widget;
+    };
     for (auto _ : state) {
+        const boost::intrusive_ptr<Gui::ISettingsWidgetFormat> format =
+            CreateUiHelperFormat(Conf::IFormatFile::FORMAT_MP4, "core")->GetSettingsFormatWidget();
+        layout->addWidget(format->GetWidgetPtr());
         std::vector<Gui::SettingsWidgetPtr> widgets{
-            CreateUiHelperFormat(Conf::IFormatFile::FORMAT_MP4, "core")->GetSettingsFormatWidget(),
-            CreateUiHelper(IPreset::KEY_FILTER_VIDEO_CODEC, Conf::IFormatCodecVideo::CODEC_ID_H264, "core")
-                ->GetSettingsWidget(0),
-            CreateUiHelper(Proc::IFilterResize::CLASS_ID, "", "core")->GetSettingsWidget(0),
-            CreateUiHelper(Proc::IFilterFrameRate::CLASS_ID, "", "core")->GetSettingsWidget(0),
-            CreateUiHelper(IPreset::KEY_FILTER_AUDIO_CODEC, Conf::IFormatCodecAudio::CODEC_ID_AAC, "core")
-                ->GetSettingsWidget(0),
-            CreateUiHelper(Proc::IFilterResample::CLASS_ID, "", "core")->GetSettingsWidget(0),
-            new Gui::CodecSelectionDialog(IPreset::KEY_FILTER_VIDEO_CODEC, "core", nullptr),
-            new Gui::CodecSelectionDialog(IPreset::KEY_FILTER_AUDIO_CODEC, "core", nullptr),
+            filter(Proc::IFilterResize::CLASS_ID, "", pages[0]),
+            filter(IPreset::KEY_FILTER_VIDEO_CODEC, Conf::IFormatCodecVideo::CODEC_ID_H264, pages[0]),
+            filter(Proc::IFilterFrameRate::CLASS_ID, "", pages[0]),
+            filter(IPreset::KEY_FILTER_AUDIO_CODEC, Conf::IFormatCodecAudio::CODEC_ID_AAC, pages[1]),
+            filter(Proc::IFilterResample::CLASS_ID, "", pages[1]),
+            format,
         };
-        for (const Gui::SettingsWidgetPtr& widget : widgets)
-            layout->addWidget(widget->GetWidgetPtr());
         QApplication::processEvents();
         widgets.clear();
         QApplication::processEvents();
     }
 }
-BENCHMARK(DialogSwitchFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(DialogSwitchFloor)->Arg(HostStyleSheet::None)->Arg(HostStyleSheet::Demo)->Unit(benchmark::kMillisecond);
 
 /// An MP4 preset with MP3 audio, whose bitrates follow the sample rate: the rate goes from 44.1 to 22.05 kHz
 /// and back.
@@ -125,7 +167,8 @@ void DialogEditLibrary(benchmark::State& state)
 }
 BENCHMARK(DialogEditLibrary)->Unit(benchmark::kMillisecond);
 
-/// Memory over 1,000 preset switches, after 50 to warm up.
+/// The heap over preset switches, after 50 to warm up: what 2,000 switches add, and what each of the next 1,000
+/// adds once the first 2,000 have filled what Qt keeps.
 void DialogSwitchMemory(benchmark::State& state)
 {
     ShownDialog shown({"mp4-1080p", "mp4-720p"});
@@ -136,20 +179,27 @@ void DialogSwitchMemory(benchmark::State& state)
             QApplication::processEvents();
         }
     };
-    double growth = 0;
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks); };
+    double first = 0;
+    double later = 0;
     for (auto _ : state) {
         switches(50);
-        const std::size_t before = mallinfo2().uordblks;
+        const double start = heap();
+        switches(2000);
+        const double settled = heap();
         switches(1000);
-        growth = (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before)) / 1000;
+        first = settled - start;
+        later = (heap() - settled) / 1000;
     }
-    state.counters["heap_bytes_per_switch"] = growth;
+    state.counters["heap_kb_first_2000"] = first / 1024;
+    state.counters["heap_bytes_per_switch_after"] = later;
 }
 BENCHMARK(DialogSwitchMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const bool registered =
-    AddRatio({"switching the shown dialog to MP4 / H.264", "DialogSwitchLibrary", "DialogSwitchFloor", 2.0})
-    && AddRatio({"one edit that re-applies a rule", "DialogEditLibrary", "DialogSwitchLibrary", 0.1});
+    AddRatio({"switching the shown dialog to MP4 / H.264", "DialogSwitchLibrary/0", "DialogSwitchFloor/0", 1.5})
+    && AddRatio({"the same, under the demo's style sheet", "DialogSwitchLibrary/1", "DialogSwitchFloor/1", 1.5})
+    && AddRatio({"one edit that re-applies a rule", "DialogEditLibrary", "DialogSwitchLibrary/0", 0.1});
 
 } // namespace
 

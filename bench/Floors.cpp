@@ -79,8 +79,45 @@ void RefillFloor(benchmark::State& state)
 }
 BENCHMARK(RefillFloor)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond);
 
-/// One keystroke in a search field over every preset name.
-void SearchFloor(benchmark::State& state)
+/// One keystroke as the browser's Search tab takes it, in bare Qt: every row stays in the tree, its name and
+/// extension are matched case-insensitively, and the rows that do not match are hidden in place.
+void SearchTreeFloor(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    constexpr int nameRole = FIRST_ROLE + 1;
+    constexpr int extensionRole = FIRST_ROLE + 2;
+    QTreeWidget tree;
+    QPixmap image(32, 32);
+    image.fill(Qt::darkCyan);
+    const QIcon icon(image);
+    const QFontMetrics metrics(tree.font());
+    QList<QTreeWidgetItem*> rows;
+    for (const std::string& name : SyntheticNames(count)) {
+        QTreeWidgetItem* row = Row(QString::fromStdString(name), icon, metrics);
+        row->setData(0, extensionRole, QStringLiteral("mp4"));
+        rows << row;
+    }
+    tree.addTopLevelItems(rows);
+    tree.resize(400, 600);
+    tree.show();
+    QApplication::processEvents();
+
+    std::size_t keystroke = 0;
+    for (auto _ : state) {
+        const QString text = SearchText(keystroke++);
+        for (int i = 0; i < rows.size(); ++i) {
+            const QTreeWidgetItem* row = rows.at(i);
+            const bool matches = row->data(0, nameRole).toString().contains(text, Qt::CaseInsensitive)
+                                 || row->data(0, extensionRole).toString().contains(text, Qt::CaseInsensitive);
+            tree.setRowHidden(i, QModelIndex(), !matches);
+        }
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(SearchTreeFloor)->Arg(10000)->MinTime(1)->Unit(benchmark::kMillisecond);
+
+/// One keystroke over every preset name by a proxy model, whose view only ever holds the matching rows.
+void SearchProxyFloor(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     QStandardItemModel model;
@@ -95,14 +132,13 @@ void SearchFloor(benchmark::State& state)
     view.show();
     QApplication::processEvents();
 
-    const std::array<QString, 2> texts{QStringLiteral("preset 12"), QStringLiteral("preset 1")};
     std::size_t keystroke = 0;
     for (auto _ : state) {
-        proxy.setFilterFixedString(texts[keystroke++ % texts.size()]);
+        proxy.setFilterFixedString(SearchText(keystroke++));
         QApplication::processEvents();
     }
 }
-BENCHMARK(SearchFloor)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchProxyFloor)->Arg(10000)->MinTime(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -21,15 +21,20 @@ std::vector<Ratio>& Ratios()
 
 namespace {
 
-/// Reports as the console does, and keeps each benchmark's time for the closing table.
+/// Reports as the console does, and keeps each benchmark's time for the closing table: with repetitions
+/// (--benchmark_repetitions), the median of its repetitions.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            else if (run.aggregate_name == "median")
+                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
     }
 
     /// False when a ratio misses its target.

@@ -61,7 +61,10 @@ void EffectSetupWidget::TakeOutEffectWidget()
 {
     if (!m_effect)
         return;
+    // Another frame may have taken the widget since: it is that frame's now.
     QWidget* widget = m_effect->GetWidgetPtr();
+    if (widget->parentWidget() != this)
+        return;
     m_ui->effectWidgetLayout->removeWidget(widget);
     widget->hide();
     widget->setParent(nullptr);

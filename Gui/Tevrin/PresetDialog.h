@@ -90,7 +90,8 @@ public:
 
         // Filters
         void ResetFilter(QLayout* layout, const std::string& key, const std::string& id, const Core::Property& data);
-        Filter MakeFilter(const std::string& key, const std::string& id) const;
+        /// The slot of a filter, whose widget is built where \a layout shows it.
+        Filter MakeFilter(QLayout* layout, const std::string& key, const std::string& id) const;
         void InstallFilter(QLayout* layout, Filter filter);
         void ResetFilterData(Filter* filter, const Core::Property& data);
         std::string CodecInEffect();

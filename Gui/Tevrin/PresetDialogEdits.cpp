@@ -61,7 +61,7 @@ bool PresetDialog::Stream::ChangeCodec(const std::string& codecKey, const std::s
 
     Filter filter;
     try {
-        filter = MakeFilter(codecKey, id);
+        filter = MakeFilter(m_codecLayout, codecKey, id);
     } catch (const Conf::HelperException& error) {
         LOG(ERROR) << boost::diagnostic_information(error);
     }

@@ -2,7 +2,7 @@
 
 #include "Logging.h"
 #include "PresetDialogCommon.h"
-#include "Tevrin.h"
+#include "UiHelperFilter.h"
 #include "ui_PresetDialog.h"
 
 #include <Conf/Exception.h>
@@ -118,14 +118,15 @@ void PresetDialog::Stream::ResetUI(const Property& stream)
 void PresetDialog::Stream::ResetFilter(QLayout* layout, const std::string& key, const std::string& id,
                                        const Property& data)
 {
-    Filter filter = MakeFilter(key, id);
+    Filter filter = MakeFilter(layout, key, id);
     if (!filter.dataHelper)
         return;
     ResetFilterData(&filter, data);
     InstallFilter(layout, std::move(filter));
 }
 
-PresetDialog::Stream::Filter PresetDialog::Stream::MakeFilter(const std::string& key, const std::string& id) const
+PresetDialog::Stream::Filter PresetDialog::Stream::MakeFilter(QLayout* layout, const std::string& key,
+                                                              const std::string& id) const
 {
     std::string container;
     if (m_formatDataHelper) {
@@ -140,8 +141,9 @@ PresetDialog::Stream::Filter PresetDialog::Stream::MakeFilter(const std::string&
     if (id == Conf::IFormatCodecVideo::CODEC_ID_MJPEG && container == Conf::IFormatFile::FORMAT_IMAGE2)
         widgetId = Conf::IFormatCodecVideo::CODEC_ID_JPEG;
 
-    const boost::intrusive_ptr<IUiHelper> helper = CreateUiHelper(key, widgetId, MESSAGE_DOMAIN);
-    return {key, CreateDataHelperAuto(key, id), helper->GetSettingsWidget(0)};
+    // The widget that CreateUiHelper() would hand out, built under the page that shows it.
+    const boost::intrusive_ptr<UiHelperFilter> helper = UiHelperFilter::Create(key, widgetId, MESSAGE_DOMAIN);
+    return {key, CreateDataHelperAuto(key, id), helper->GetSettingsWidget(0, layout->parentWidget())};
 }
 
 void PresetDialog::Stream::InstallFilter(QLayout* layout, Filter filter)

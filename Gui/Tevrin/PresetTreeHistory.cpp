@@ -121,6 +121,9 @@ void PresetTreeWidget::AppendDefaultPresets(PresetList& presets)
 
     PresetList defaults;
     m_presetStorage->GetPresetsByTag(Conf::IPreset::KEY_DEFAULT_PRESET, defaults);
+    // As in the group tabs, a null among the presets fails the fill, whether it would be shown or not.
+    if (std::find(defaults.begin(), defaults.end(), nullptr) != defaults.end())
+        BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("Preset can't be NULL")));
     const auto listed = [&presets](const Conf::PresetPtr& candidate) {
         return std::any_of(presets.begin(), presets.end(), [&candidate](const Conf::PresetPtr& preset) {
             return preset->GetId() == candidate->GetId();

@@ -2,6 +2,7 @@
 // texts that the rows show.
 
 #include "PresetItemDelegate.h"
+#include "PresetSearchRow.h"
 #include "PresetTreeWidget.h"
 #include "ui_PresetTreeWidget.h"
 
@@ -35,6 +36,17 @@ bool StartsWith(const std::string& tag, const char* prefix)
     return QString::fromStdString(tag).startsWith(QString::fromUtf8(prefix), Qt::CaseSensitive);
 }
 
+/// Whether \a tag names a group of format presets, or of device presets; letter case counts.
+bool IsFormatGroup(const std::string& tag)
+{
+    return StartsWith(tag, IPreset::FORMAT_TAG_PREFIX);
+}
+
+bool IsDeviceGroup(const std::string& tag)
+{
+    return StartsWith(tag, IPreset::DEVICE_TAG_PREFIX);
+}
+
 /// Rows that are not yet in a tree, deleted unless they get there.
 class PendingRows
 {
@@ -58,19 +70,6 @@ private:
 };
 
 } // namespace
-
-// The published signatures take their arguments by value.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
-bool IsFormatGroup(std::string tag)
-{
-    return StartsWith(tag, IPreset::FORMAT_TAG_PREFIX);
-}
-
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
-bool IsDeviceGroup(std::string tag)
-{
-    return StartsWith(tag, IPreset::DEVICE_TAG_PREFIX);
-}
 
 /// What one group tab is made of.
 struct PresetTreeWidget::GroupTab
@@ -233,24 +232,32 @@ void PresetTreeWidget::GetVideoStreamDescription(const Core::Property& stream, Q
     }
 }
 
-QTreeWidgetItem* PresetTreeWidget::NewPresetRow(const boost::intrusive_ptr<const IPreset>& preset)
+QTreeWidgetItem* PresetTreeWidget::NewPresetRow(const boost::intrusive_ptr<const IPreset>& preset, RowKind kind)
 {
-    if (!m_refill || !preset)
-        return CreatePresetWidgetItem(preset);
+    const auto copy = [kind](const QTreeWidgetItem& row) -> QTreeWidgetItem* {
+        if (kind == RowKind::Search)
+            return new PresetSearchRow(row);
+        return new QTreeWidgetItem(row);
+    };
+
+    if (!m_refill || !preset) {
+        std::unique_ptr<QTreeWidgetItem> row(CreatePresetWidgetItem(preset));
+        return kind == RowKind::Search ? copy(*row) : row.release();
+    }
 
     RefillMemo::Prototype& prototype = m_refill->rows[preset.get()];
     if (!prototype.row) {
         prototype.row.reset(CreatePresetWidgetItem(preset));
         prototype.preset = preset;
     }
-    return new QTreeWidgetItem(*prototype.row);
+    return copy(*prototype.row);
 }
 
-QList<QTreeWidgetItem*> PresetTreeWidget::BuildPresetRows(const PresetList& presets)
+QList<QTreeWidgetItem*> PresetTreeWidget::BuildPresetRows(const PresetList& presets, RowKind kind)
 {
     PendingRows rows;
     for (const boost::intrusive_ptr<const IPreset>& preset : presets) {
-        QTreeWidgetItem* row = rows.Add(NewPresetRow(preset));
+        QTreeWidgetItem* row = rows.Add(NewPresetRow(preset, kind));
         row->setData(0, Qt::DecorationRole, RowIcon(preset, {}));
         ElideAhead(row);
     }
@@ -268,8 +275,10 @@ void PresetTreeWidget::FillPresetsSearch()
     m_ui->searchTree->clear();
     m_searchItems.clear();
 
-    m_searchItems = BuildPresetRows(m_presets);
+    m_searchItems = BuildPresetRows(m_presets, RowKind::Search);
     m_ui->searchTree->addTopLevelItems(m_searchItems);
+    // New rows are shown, as the empty text shows them.
+    m_searchFilterText.clear();
 }
 
 void PresetTreeWidget::FillPresetsFormats()
@@ -287,9 +296,7 @@ void PresetTreeWidget::FillPresetImages()
     FillGroupTab({m_ui->imagesTree, ClientAPI::PresetStorage::PresetGroupImages, m_imageGroupItems, m_imagePresets});
 
     // Only the tab in the bar: the page stays enabled, for the keys and the host to reach.
-    const int tab = m_ui->treeTab->indexOf(m_ui->imagesTab);
-    if (tab >= 0)
-        m_ui->treeTab->tabBar()->setTabEnabled(tab, !m_imagePresets.empty());
+    SetTabEnabled(m_ui->imagesTab, !m_imagePresets.empty());
 }
 
 void PresetTreeWidget::FillGroupTab(const GroupTab& tab)

@@ -1,6 +1,7 @@
 #include "PresetTreeWidget.h"
 
 #include "PresetItemDelegate.h"
+#include "PresetSearchRow.h"
 #include "PresetTreeEventFilters.h"
 #include "Settings.h"
 #include "ui_PresetTreeWidget.h"
@@ -56,7 +57,7 @@ PresetTreeWidget::PresetTreeWidget(QWidget* parent)
         tree->setAttribute(Qt::WA_Hover);
     }
 
-    m_ui->search->setPlaceholderText(tr("Find Presets"));
+    FitSearchField();
 
     connect(m_ui->search, &QLineEdit::textChanged, this, &PresetTreeWidget::OnSearchTextChanged);
     connect(m_ui->treeTab, &QTabWidget::currentChanged, this, &PresetTreeWidget::OnTypeSwitched);
@@ -80,7 +81,7 @@ PresetTreeWidget::PresetTreeWidget(QWidget* parent)
     m_ui->treeTab->installEventFilter(new TabBarStretchEventFilter(m_ui->treeTab));
 
     // The user reaches the Search page by typing, never by the tab; the page itself stays enabled.
-    m_ui->treeTab->tabBar()->setTabEnabled(m_ui->treeTab->indexOf(m_ui->searchTab), false);
+    SetTabEnabled(m_ui->searchTab, false);
 
     Util::RemoveMacFocusBorder(m_ui->search);
 }
@@ -164,13 +165,28 @@ void PresetTreeWidget::UpdateTreesHeight()
 
 void PresetTreeWidget::SelectDisplayMode(DisplayMode mode)
 {
-    if (mode == m_displayMode)
+    // The mode names the page that is shown, so a page that the host took out cannot become the mode.
+    QWidget* const pages[] = {m_ui->lastUsedTab, m_ui->formatsTab, m_ui->devicesTab, m_ui->imagesTab, m_ui->searchTab};
+    QWidget* page = pages[static_cast<int>(mode)];
+    if (mode == m_displayMode || m_ui->treeTab->indexOf(page) < 0)
         return;
 
     m_previousDisplayMode = m_displayMode;
     m_displayMode = mode;
-    QWidget* const pages[] = {m_ui->lastUsedTab, m_ui->formatsTab, m_ui->devicesTab, m_ui->imagesTab, m_ui->searchTab};
-    m_ui->treeTab->setCurrentWidget(pages[static_cast<int>(mode)]);
+    m_ui->treeTab->setCurrentWidget(page);
+}
+
+void PresetTreeWidget::SetTabEnabled(QWidget* page, bool enabled)
+{
+    const int tab = m_ui->treeTab->indexOf(page);
+    if (tab < 0)
+        return;
+    // The tab bar leaves a tab that it disables, but the page shown stays: the keys and the host reach
+    // disabled tabs too.
+    QWidget* shown = m_ui->treeTab->currentWidget();
+    const QSignalBlocker quiet(m_ui->treeTab);
+    m_ui->treeTab->tabBar()->setTabEnabled(tab, enabled);
+    m_ui->treeTab->setCurrentWidget(shown);
 }
 
 void PresetTreeWidget::ShowLastUsed()
@@ -218,8 +234,24 @@ void PresetTreeWidget::RemoveTabItem(const QString& name)
 {
     QWidget* page = m_ui->treeTab->findChild<QWidget*>(name);
     const int index = page ? m_ui->treeTab->indexOf(page) : -1;
-    if (index >= 0)
-        m_ui->treeTab->removeTab(index);
+    if (index < 0)
+        return;
+    m_ui->treeTab->removeTab(index);
+    if (page == m_ui->searchTab)
+        FitSearchField();
+}
+
+bool PresetTreeWidget::HasSearchTab() const
+{
+    return m_ui->treeTab->indexOf(m_ui->searchTab) >= 0;
+}
+
+void PresetTreeWidget::FitSearchField()
+{
+    // Without its page a search would find nothing that the user can see: the field then takes no text,
+    // and serves only the keys that move through the shown tab.
+    m_ui->search->setReadOnly(!HasSearchTab());
+    m_ui->search->setPlaceholderText(HasSearchTab() ? tr("Find Presets") : QString());
 }
 
 void PresetTreeWidget::setVisible(bool visible)
@@ -250,7 +282,7 @@ void PresetTreeWidget::changeEvent(QEvent* event)
 
     m_ui->retranslateUi(this);
     FillPresets();
-    m_ui->search->setPlaceholderText(tr("Find Presets"));
+    FitSearchField();
 }
 
 void PresetTreeWidget::SetPresetBackgroundColor(const QColor& color)
@@ -285,29 +317,33 @@ void PresetTreeWidget::OnSearchTextChanged(const QString& text)
         return;
     }
 
-    if (m_displayMode != DisplayMode::Search) {
-        m_previousDisplayMode = m_displayMode;
-        m_displayMode = DisplayMode::Search;
-        m_ui->treeTab->setCurrentWidget(m_ui->searchTab);
-    }
+    SelectDisplayMode(DisplayMode::Search);
     FilterPresets(text);
 }
 
 void PresetTreeWidget::FilterPresets(const QString& text)
 {
-    QTreeWidget* tree = m_ui->searchTree;
+    // Only the rows that the new text may change are compared: a text that holds the last one shows none of
+    // the rows that the last one hid, and a text that the last one holds hides none of those it showed.
+    const QString folded = PresetSearchRow::Fold(text);
+    const bool narrows = folded.contains(m_searchFilterText);
+    const bool widens = m_searchFilterText.contains(folded);
+    const QStringMatcher matcher(folded);
     for (int i = 0; i < m_searchItems.size(); ++i) {
-        QTreeWidgetItem* row = m_searchItems.at(i);
-        const bool matches = row->data(0, PresetNameRole).toString().contains(text, Qt::CaseInsensitive)
-                             || row->data(0, PresetExtensionRole).toString().contains(text, Qt::CaseInsensitive);
-        if (!row->treeWidget())
+        // Every Search row is made by FillPresetsSearch().
+        auto* row = static_cast<PresetSearchRow*>(m_searchItems.at(i));
+        if (!row->treeWidget()) {
+            row->MarkStale();
             continue;
-        // A row finds its own place by a search through the rows after it; the list knows it.
-        if (tree->topLevelItem(i) == row)
-            tree->setRowHidden(i, QModelIndex(), !matches);
-        else
-            row->setHidden(!matches);
+        }
+        const bool shown = row->IsShown();
+        if (!row->IsStale() && (shown ? widens : narrows))
+            continue;
+        const bool matches = row->Matches(matcher);
+        if (matches != shown || row->IsStale())
+            row->Show(matches, i);
     }
+    m_searchFilterText = folded;
 }
 
 void PresetTreeWidget::OnTypeSwitched(int /*index*/)

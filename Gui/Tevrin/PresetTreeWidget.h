@@ -46,10 +46,6 @@ enum PresetItemRole {
     NeedsElideRole,
 };
 
-/// Whether \a tag names a group of format presets, or of device presets; letter case counts.
-bool IsFormatGroup(std::string tag);
-bool IsDeviceGroup(std::string tag);
-
 /// The preset browser: the presets of a storage in five tabs (Last Used, Devices, Formats, Images and
 /// Search), with a search field below them.
 ///
@@ -236,16 +232,24 @@ private:
     RowTexts ShownTexts(const QFontMetrics& metrics, const QString& title, const QString& description, int width) const;
 
     void ReloadPresets();
+    /// Enables or disables the tab of \a page in the tab bar, leaving the shown page as it is.
+    void SetTabEnabled(QWidget* page, bool enabled);
+    bool HasSearchTab() const;
+    /// Fits the search field to whether the Search tab is there.
+    void FitSearchField();
     /// Rebuilds one group tab; leaves it empty when a row cannot be made.
     void FillGroupTab(const GroupTab& tab);
     /// The icon of a row that a fill makes: a preset without groups is logged and gets the default.
     QIcon RowIcon(const boost::intrusive_ptr<const Conf::IPreset>& preset, const std::string& groupTag) const;
     QIcon IconFromImage(const QString& path) const;
-    QList<QTreeWidgetItem*> BuildPresetRows(const PresetList& presets);
+    /// Which rows a fill makes: plain ones, or the Search tab's, which keep what the search looks in.
+    enum class RowKind { Plain, Search };
+    QList<QTreeWidgetItem*> BuildPresetRows(const PresetList& presets, RowKind kind = RowKind::Plain);
     /// Elides a new row that is not yet in a tree, when the refill elides rows as they are made.
     void ElideAhead(QTreeWidgetItem* row);
     /// A new row of the preset as CreatePresetWidgetItem() makes it; in a refill, a copy of the first.
-    QTreeWidgetItem* NewPresetRow(const boost::intrusive_ptr<const Conf::IPreset>& preset);
+    QTreeWidgetItem* NewPresetRow(const boost::intrusive_ptr<const Conf::IPreset>& preset,
+                                  RowKind kind = RowKind::Plain);
     void ClearTreeSelections();
     void SelectOnly(QTreeWidgetItem* item);
     void SelectByKey(QTreeWidget* tree, QTreeWidgetItem* target);
@@ -271,6 +275,8 @@ private:
     QList<QTreeWidgetItem*> m_formatGroupItems;
     QList<QTreeWidgetItem*> m_imageGroupItems;
     QList<QTreeWidgetItem*> m_searchItems;
+    /// The search text, case-folded, that the Search rows follow; empty while they all show.
+    QString m_searchFilterText;
     QColor m_presetTitleColor;
     QColor m_presetDescriptionColor;
     QColor m_presetBackgroundColor;

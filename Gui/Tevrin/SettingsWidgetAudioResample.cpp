@@ -1,6 +1,7 @@
 #include "SettingsWidgetAudioResample.h"
 #include "ui_SettingsWidgetAudioResample.h"
 
+#include "ForwardingConsumer.h"
 #include "PropertyComboBox.h"
 #include "PropertyUtils.h"
 #include "ProxyPropertyComponent.h"
@@ -11,6 +12,7 @@
 #include <Proc/Filters.h>
 
 #include <algorithm>
+#include <deque>
 
 namespace Zelnor::Gui {
 
@@ -27,6 +29,42 @@ std::string SameAsInput()
 std::string ResamplerTag(const std::string& key)
 {
     return JoinPath(Proc::IResample::CLASS_ID, key);
+}
+
+/// Orders two offered 64-bit integers by value.
+bool ConstraintValuesCompareInt64(const NamedValue& a, const NamedValue& b)
+{
+    return a.second.GetInt64() < b.second.GetInt64();
+}
+
+/// The offered rates in ascending order; the input's own rate, -1, comes first.
+std::deque<NamedValue> FilterSampleRateCommit(const std::deque<NamedValue>& values, int& /*selected*/)
+{
+    std::deque<NamedValue> result(values);
+    std::stable_sort(result.begin(), result.end(), ConstraintValuesCompareInt64);
+    return result;
+}
+
+/// The offered layouts in their order; the one that keeps the input's channels reads "Same as input".
+std::deque<NamedValue> FilterChannelLayoutCommit(const std::deque<NamedValue>& values, int& /*selected*/)
+{
+    std::deque<NamedValue> result;
+    for (const auto& [name, value] : values) {
+        const bool keepsInput =
+            value.GetType() == PropertyTypes::String && value.GetString() == Conf::LayoutRecord::Find(0)->name;
+        if (keepsInput)
+            result.emplace_back(SameAsInput(),
+                                Property(ResamplerTag(IFormatCodecAudio::TAG_LAYOUT), value.GetString()));
+        else
+            result.emplace_back(name, value);
+    }
+    return result;
+}
+
+/// The value unchanged: a relabelled layout still stores its own name.
+Property FilterChannelLayoutGetValue(const Property& value)
+{
+    return value;
 }
 
 } // namespace
@@ -69,38 +107,6 @@ void SettingsWidgetAudioResample::onSampleRateBoxCurrentIndexChanged(int /*index
 void SettingsWidgetAudioResample::onChannelsBoxCurrentIndexChanged(int /*index*/)
 {
     Notify(ResamplerTag(IFormatCodecAudio::TAG_LAYOUT));
-}
-
-std::deque<NamedValue> FilterSampleRateCommit(const std::deque<NamedValue>& values, int& /*selected*/)
-{
-    std::deque<NamedValue> result(values);
-    std::stable_sort(result.begin(), result.end(), ConstraintValuesCompareInt64);
-    return result;
-}
-
-std::deque<NamedValue> FilterChannelLayoutCommit(const std::deque<NamedValue>& values, int& /*selected*/)
-{
-    std::deque<NamedValue> result;
-    for (const auto& [name, value] : values) {
-        const bool keepsInput =
-            value.GetType() == PropertyTypes::String && value.GetString() == Conf::LayoutRecord::Find(0)->name;
-        if (keepsInput)
-            result.emplace_back(SameAsInput(),
-                                Property(ResamplerTag(IFormatCodecAudio::TAG_LAYOUT), value.GetString()));
-        else
-            result.emplace_back(name, value);
-    }
-    return result;
-}
-
-Property FilterChannelLayoutGetValue(const Property& value)
-{
-    return value;
-}
-
-bool ConstraintValuesCompareInt64(const NamedValue& a, const NamedValue& b)
-{
-    return a.second.GetInt64() < b.second.GetInt64();
 }
 
 } // namespace Zelnor::Gui

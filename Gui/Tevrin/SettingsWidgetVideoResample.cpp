@@ -1,6 +1,7 @@
 #include "SettingsWidgetVideoResample.h"
 #include "ui_SettingsWidgetVideoResample.h"
 
+#include "ForwardingConsumer.h"
 #include "PropertyComboBox.h"
 #include "ProxyPropertyComponent.h"
 
@@ -8,11 +9,43 @@
 #include <Proc/Filters.h>
 
 #include <algorithm>
+#include <deque>
 
 namespace Zelnor::Gui {
 
 using Conf::IFormatCodecVideo;
 using Core::Property;
+
+namespace {
+
+/// Orders two offered rates by value, exactly.
+bool ConstraintValuesCompareRatio(const NamedValue& a, const NamedValue& b)
+{
+    return a.second.GetRatio() < b.second.GetRatio();
+}
+
+/// The offered rates in ascending order; the mark of the input's rate is relabelled "Same as input".
+std::deque<NamedValue> FilterFrameRateCommit(const std::deque<NamedValue>& values, int& /*selected*/)
+{
+    std::deque<NamedValue> result;
+    for (const auto& [name, value] : values) {
+        if (value.GetRatio() == Proc::SettingsFilterFrameRate::MARK_USE_ORIGINAL_FRAMERATE)
+            result.emplace_back(
+                QCoreApplication::translate("SettingsWidgetVideoResample", "Same as input").toStdString(), value);
+        else
+            result.emplace_back(name, value);
+    }
+    std::stable_sort(result.begin(), result.end(), ConstraintValuesCompareRatio);
+    return result;
+}
+
+/// The value unchanged: the mark reaches the tree as the host's own rational.
+Property FilterFrameRateGetValue(const Property& value)
+{
+    return value;
+}
+
+} // namespace
 
 SettingsWidgetVideoResample::SettingsWidgetVideoResample(const std::string& localizationDomain, QWidget* parent)
     : SettingsWidget(Proc::IFilterFrameRate::CLASS_ID, parent)
@@ -37,30 +70,6 @@ void SettingsWidgetVideoResample::Retranslate()
 void SettingsWidgetVideoResample::onFrameRateBoxCurrentIndexChanged(int /*index*/)
 {
     Notify(IFormatCodecVideo::TAG_FPS);
-}
-
-std::deque<NamedValue> FilterFrameRateCommit(const std::deque<NamedValue>& values, int& /*selected*/)
-{
-    std::deque<NamedValue> result;
-    for (const auto& [name, value] : values) {
-        if (value.GetRatio() == Proc::SettingsFilterFrameRate::MARK_USE_ORIGINAL_FRAMERATE)
-            result.emplace_back(
-                QCoreApplication::translate("SettingsWidgetVideoResample", "Same as input").toStdString(), value);
-        else
-            result.emplace_back(name, value);
-    }
-    std::stable_sort(result.begin(), result.end(), ConstraintValuesCompareRatio);
-    return result;
-}
-
-Property FilterFrameRateGetValue(const Property& value)
-{
-    return value;
-}
-
-bool ConstraintValuesCompareRatio(const NamedValue& a, const NamedValue& b)
-{
-    return a.second.GetRatio() < b.second.GetRatio();
 }
 
 } // namespace Zelnor::Gui

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <Core/Localization.h>
-#include <Gui/Tevrin/ForwardingConsumer.h>
 #include <Gui/Tevrin/SettingsWidget.h>
 
-#include <deque>
 #include <memory>
 
 class Ui_SettingsWidgetVideoResample;
@@ -31,12 +29,5 @@ private:
     std::unique_ptr<Ui_SettingsWidgetVideoResample> m_ui;
     Core::LocalizationHandle m_localization;
 };
-
-/// The offered rates in ascending order; the mark of the input's rate is relabelled "Same as input".
-std::deque<NamedValue> FilterFrameRateCommit(const std::deque<NamedValue>& values, int& selected);
-/// The value unchanged: the mark reaches the tree as the host's own rational.
-Core::Property FilterFrameRateGetValue(const Core::Property& value);
-/// Orders two offered rates by value, exactly.
-bool ConstraintValuesCompareRatio(const NamedValue& a, const NamedValue& b);
 
 } // namespace Zelnor::Gui

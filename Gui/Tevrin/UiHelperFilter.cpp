@@ -114,8 +114,8 @@ const std::vector<WidgetChoice>& WidgetChoices()
 
 } // namespace
 
-boost::intrusive_ptr<IUiHelper> UiHelperFilter::Create(const std::string& filterKey, const std::string& codecId,
-                                                       const std::string& localizationDomain)
+boost::intrusive_ptr<UiHelperFilter> UiHelperFilter::Create(const std::string& filterKey, const std::string& codecId,
+                                                            const std::string& localizationDomain)
 {
     const bool isKnown = filterKey == Proc::IFilterResample::CLASS_ID
                          || (filterKey == IPreset::KEY_FILTER_AUDIO_CODEC && Contains(s_AudioCodecs, codecId))
@@ -147,12 +147,17 @@ bool UiHelperFilter::HasLevel(unsigned level) const
 
 SettingsWidgetPtr UiHelperFilter::GetSettingsWidget(unsigned level) const
 {
+    return GetSettingsWidget(level, nullptr);
+}
+
+SettingsWidgetPtr UiHelperFilter::GetSettingsWidget(unsigned level, QWidget* parent) const
+{
     if (!HasLevel(level))
         return nullptr;
 
     for (const WidgetChoice& choice : WidgetChoices()) {
         if (choice.filterKey == m_filterKey && (choice.codecs.empty() || Contains(choice.codecs, m_codecId)))
-            return choice.make ? choice.make(m_localization.domain) : nullptr;
+            return choice.make ? choice.make(m_localization.domain, parent) : nullptr;
     }
     return nullptr;
 }

@@ -5,6 +5,8 @@
 #include <Gui/IUiHelper.h>
 #include <Gui/Tevrin/TevrinExport.h>
 
+class QWidget;
+
 namespace Zelnor::Gui {
 
 /// The UI helper of one filter, or of one codec under a codec filter key.
@@ -17,12 +19,15 @@ class TEVRIN_EXPORT UiHelperFilter final : public RefCounted<IUiHelper>
 public:
     /// Throws Conf::HelperException, tagged TagTypeIsNotFound with \a codecId, for a filter or codec that the
     /// library does not know.
-    static boost::intrusive_ptr<IUiHelper> Create(const std::string& filterKey, const std::string& codecId,
-                                                  const std::string& localizationDomain);
+    static boost::intrusive_ptr<UiHelperFilter> Create(const std::string& filterKey, const std::string& codecId,
+                                                       const std::string& localizationDomain);
 
     /// Always 1. Levels 0 and 1 both give the widget of that one level.
     unsigned LevelCount() const override;
     SettingsWidgetPtr GetSettingsWidget(unsigned level) const override;
+    /// The same widget, made as a child of \a parent. A widget that is built where it is going to stay takes
+    /// the style sheets of its new ancestors once, as it is built, and not again when a layout takes it in.
+    SettingsWidgetPtr GetSettingsWidget(unsigned level, QWidget* parent) const;
     /// The empty property when the file is missing or unreadable, or when the identifiers do not make a plain
     /// file name.
     Core::Property GetSettingsWidgetDescription(unsigned level) const override;

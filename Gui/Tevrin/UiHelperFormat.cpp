@@ -49,7 +49,7 @@ bool UiHelperFormat::HasSettings() const
 
 boost::intrusive_ptr<ISettingsWidgetFormat> UiHelperFormat::GetSettingsFormatWidget() const
 {
-    return m_maker ? m_maker(m_localization.domain) : nullptr;
+    return m_maker ? m_maker(m_localization.domain, nullptr) : nullptr;
 }
 
 } // namespace Zelnor::Gui

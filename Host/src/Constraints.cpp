@@ -17,6 +17,12 @@ bool IsFrameSize(const Property& value)
     return value.ChildExists(IFormatCodecVideo::TAG_WIDTH) && value.ChildExists(IFormatCodecVideo::TAG_HEIGHT);
 }
 
+bool SameSize(const Property& a, const Property& b)
+{
+    return a[IFormatCodecVideo::TAG_WIDTH].HasSameData(b[IFormatCodecVideo::TAG_WIDTH])
+           && a[IFormatCodecVideo::TAG_HEIGHT].HasSameData(b[IFormatCodecVideo::TAG_HEIGHT]);
+}
+
 std::string NameOf(const Property& value)
 {
     if (IsFrameSize(value))
@@ -58,9 +64,13 @@ public:
 
     bool Test(const Property& value) const override
     {
-        // A frame size picked from a list is stored as the custom mode, beside its width and height.
+        // A frame size picked from a list is stored as the custom mode, beside its width and height: a
+        // value that holds a width and a height, such as that node, is judged by them. The mode alone is
+        // what the resize widget reports for whichever listed size it shows, and it offers no other.
         const bool isCustomSize = value.HasSameData(Property("", Proc::IResize::FRAME_SIZE_CUSTOM));
         return std::any_of(m_values.begin(), m_values.end(), [&](const Property& allowed) {
+            if (IsFrameSize(allowed) && IsFrameSize(value))
+                return SameSize(allowed, value);
             return allowed.HasSameData(value) || (isCustomSize && IsFrameSize(allowed));
         });
     }
@@ -92,7 +102,9 @@ public:
         if (value.GetType() != PropertyTypes::Int64)
             return false;
         const long long number = value.GetInt64();
-        return number >= m_min && number <= m_max && (number - m_min) % m_step == 0;
+        // The distance from the minimum may exceed the signed range; it always fits the unsigned one.
+        const auto distance = static_cast<unsigned long long>(number) - static_cast<unsigned long long>(m_min);
+        return number >= m_min && number <= m_max && distance % static_cast<unsigned long long>(m_step) == 0;
     }
 
 private:

@@ -144,8 +144,9 @@ public:
                                   << TagDescription("'" + preset->GetName() + "' is not a saved user preset."));
         }
 
+        // A file that is already gone may be out of reach only for now: the preset would come back with it.
         QFile file(FileOf(id));
-        if (file.exists() && !file.remove())
+        if (!file.remove())
             ThrowFileError("The preset could not be deleted", file);
 
         m_presets.erase(stored);

@@ -58,6 +58,46 @@ TEST_F(Picking, TheKeyboardAloneFindsAndPicksAPreset)
     EXPECT_EQ(browser->GetPresetsSortedList().at(picks.numbers[0])->GetId(), "phone-vertical");
 }
 
+TEST_F(Picking, WithoutASearchTabTheFieldTakesNoTextAndTheModeFollowsTheShownPage)
+{
+    browser->RemoveTabItem("searchTab");
+    Show(*browser);
+    ProcessEvents();
+    const Picks picks(browser.get());
+
+    QTest::keyClicks(QApplication::focusWidget(), "vertical");
+    EXPECT_EQ(SearchField()->text(), "");
+    EXPECT_EQ(SearchField()->placeholderText(), "") << "nothing to find";
+    EXPECT_EQ(browser->GetCurrentDisplayMode(), Mode::LastUsed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(picks.numbers.size(), 1U);
+    EXPECT_EQ(picks.numbers[0], 1);
+    EXPECT_EQ(browser->GetPresetsSortedList().at(1)->GetId(), picks.ids.at(0));
+
+    // A text that reaches the field all the same leaves the mode with the page.
+    ShowTab(Mode::Formats);
+    SearchField()->setText("mp4");
+    EXPECT_EQ(browser->GetCurrentDisplayMode(), Mode::Formats);
+    browser->ExpandGroup("format_mp4");
+    QTreeWidget* formats = Tree("formatsTree");
+    int expanded = 0;
+    for (int i = 0; i < formats->topLevelItemCount(); ++i)
+        expanded += formats->topLevelItem(i)->isExpanded() ? 1 : 0;
+    EXPECT_EQ(expanded, 1);
+}
+
+TEST_F(Picking, EmptyingTheSearchStaysOnItWhenTheTabItBeganInIsGone)
+{
+    ShowTab(Mode::Devices);
+    QTest::keyClicks(SearchField(), "m");
+    browser->RemoveTabItem("devicesTab");
+    QTest::keyClick(SearchField(), Qt::Key_Backspace);
+    EXPECT_EQ(Tabs()->currentWidget()->objectName(), "searchTab");
+    EXPECT_EQ(browser->GetCurrentDisplayMode(), Mode::Search);
+}
+
 // A receiver that reports the use, as hosts do, rebuilds the Last Used rows, the clicked one too.
 TEST_F(Picking, EveryPresetRowOfEveryTabLeadsBackToItsPreset)
 {

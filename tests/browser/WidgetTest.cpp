@@ -145,16 +145,29 @@ TEST_F(Browser, ANewPresetIsFilteredAtOnceWhileASearchRuns)
 
 TEST_F(Browser, AFailingFillLeavesNoRowsBehind)
 {
-    const boost::intrusive_ptr<CountingStorage> broken(new CountingStorage(storage));
-    broken->brokenTag = "format_avi";
-    EXPECT_THROW(browser->Initialize(broken), std::invalid_argument);
-    EXPECT_EQ(Tree("formatsTree")->topLevelItemCount(), 0);
-    EXPECT_EQ(browser->PresetItemByIndex(0, Mode::Formats), nullptr);
-    EXPECT_EQ(browser->GetGroupForPreset(0, Mode::Formats), "");
+    // The history holds a preset, so that each default is compared with it.
+    browser->AddPresetToLastUsedHistory("mp3-320");
+    const struct
+    {
+        std::string tag;
+        Mode mode;
+        const char* tree;
+        int rows;
+    } cases[] = {{"format_avi", Mode::Formats, "formatsTree", 15},
+                 {Conf::IPreset::KEY_DEFAULT_PRESET, Mode::LastUsed, "lastUsedTree", 10}};
+    for (const auto& [tag, mode, tree, rows] : cases) {
+        SCOPED_TRACE(tag);
+        const boost::intrusive_ptr<CountingStorage> broken(new CountingStorage(storage));
+        broken->brokenTag = tag;
+        EXPECT_THROW(browser->Initialize(broken), std::invalid_argument);
+        EXPECT_EQ(Tree(tree)->topLevelItemCount(), 0);
+        EXPECT_EQ(browser->PresetItemByIndex(0, mode), nullptr);
+        EXPECT_EQ(browser->GetGroupForPreset(0, mode), "");
 
-    broken->brokenTag.clear();
-    browser->Redraw();
-    EXPECT_EQ(Tree("formatsTree")->topLevelItemCount(), 15);
+        broken->brokenTag.clear();
+        browser->Redraw();
+        EXPECT_EQ(Tree(tree)->topLevelItemCount(), rows);
+    }
 }
 
 TEST_F(Browser, AnEmptiedStorageLeavesTheRows)
@@ -216,6 +229,18 @@ TEST_F(Browser, TheArrowsReachADisabledImagesTab)
     QTest::keyClick(SearchField(), Qt::Key_Right);
     EXPECT_EQ(browser->GetCurrentDisplayMode(), Mode::Images);
     EXPECT_TRUE(Find<QWidget>(browser.get(), "imagesTab")->isEnabled());
+
+    // A refill disables the tab again, and leaves the user where they are.
+    const std::pair<const char*, std::function<void()>> refills[] = {
+        {"Redraw", [this] { browser->Redraw(); }},
+        {"a language change", [] { const OtherLanguage language; }},
+        {"a storage event", [this] { SaveUserPreset("Mine"); }}};
+    for (const auto& [name, refill] : refills) {
+        refill();
+        EXPECT_FALSE(Tabs()->tabBar()->isTabEnabled(3)) << name;
+        EXPECT_EQ(Tabs()->currentWidget()->objectName(), "imagesTab") << name;
+        EXPECT_EQ(browser->GetCurrentDisplayMode(), Mode::Images) << name;
+    }
 }
 
 TEST_F(Browser, RemovesTabsByThePagesName)

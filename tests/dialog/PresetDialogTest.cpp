@@ -301,6 +301,51 @@ TEST_F(PresetDialogLoading, SwitchingPresetsLeavesNoObjectBehind)
     EXPECT_EQ(QApplication::allWidgets().size(), widgets);
 }
 
+/// Counts the times that a whole settings widget moves to another parent below the watched widget.
+class Reparentings : public QObject
+{
+public:
+    explicit Reparentings(const QWidget* below)
+        : m_below(below)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // While a widget is being built it is no settings widget yet, and while it is being deleted no more.
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::ParentChange && dynamic_cast<Gui::ISettingsWidget*>(watched)
+            && m_below->isAncestorOf(widget))
+            ++count;
+        return false;
+    }
+
+private:
+    const QWidget* m_below;
+};
+
+TEST_F(PresetDialogLoading, EachStreamWidgetIsBuiltOnThePageThatShowsIt)
+{
+    // A widget that moves under another parent takes the style sheets of its new ancestors once more, all of it.
+    const auto dialog = Open({BuiltIn("mp4-1080p"), BuiltIn("mp4-720p")}, nullptr);
+    Show(*dialog);
+    const Reparentings moves(Tabs(*dialog));
+    QTest::keyClick(PresetBox(*dialog), Qt::Key_Down);
+    Choose(Find<QComboBox>(Find<QWidget>(dialog.get(), "videoTab"), "codecBox"), "H.265");
+    QApplication::processEvents();
+
+    EXPECT_EQ(moves.count, 0);
+    const QList<QWidget*> shown = Find<QWidget>(dialog.get(), "videoTab")->findChildren<QWidget*>();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](QWidget* widget) { return dynamic_cast<Gui::ISettingsWidget*>(widget) != nullptr; }),
+              4)
+        << "the codec chooser, and the widgets of the resize filter, the codec and the frame rate";
+}
+
 TEST_F(PresetDialogLoading, FollowsTheLanguage)
 {
     const auto dialog = Open(BuiltIn("mp4-720p"));

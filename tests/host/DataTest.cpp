@@ -1,9 +1,12 @@
 #include <support/Support.h>
 
 #include <Conf/IFormatCodec.h>
+#include <Conf/IFormatCodecVideo.h>
 #include <Conf/IFormatFile.h>
 #include <Core/Localization.h>
 #include <Proc/Filters.h>
+
+#include <limits>
 
 namespace Zelnor::Test {
 namespace {
@@ -26,6 +29,68 @@ void ExpectWithinConstraints(const Conf::IDataHelper& helper, const Property& da
             EXPECT_TRUE(constraint->Test(data.ChildByPath(path))) << path;
         }
     }
+}
+
+/// The slave paths of the rules in force that the stream breaks: the rules of its format and its filters.
+std::vector<std::string> BrokenRules(const Conf::IDataHelper& formatHelper, const Property& stream)
+{
+    Conf::RuleList rules;
+    formatHelper.GetRules(rules);
+    const Property& codec = stream.ChildByPath(JoinPath(CodecKeyOf(stream), Conf::IFormatCodec::TAG_CODEC_ID));
+    for (const Property& filter : stream) {
+        if (filter.GetName() == IPreset::KEY_TYPE_ID)
+            continue;
+        const bool isCodec = filter.GetName() == CodecKeyOf(stream);
+        CreateDataHelperAuto(filter.GetName(), isCodec ? codec.GetString() : "")->GetRules(rules);
+    }
+
+    std::vector<std::string> broken;
+    for (const auto& [name, rule] : rules) {
+        const std::string& master = rule->GetMasterPath();
+        const std::string& slave = rule->GetSlavePath();
+        if (!stream.ChildExistsByPath(slave)
+            || (!master.empty() && !rule->GetCondition()->Test(stream.ChildByPath(master))))
+            continue;
+        // A size picked from a list is stored as the custom mode, beside the size that the rule is about.
+        const bool customSize = stream.ChildByPath(slave).HasSameData(Property("", Proc::IResize::FRAME_SIZE_CUSTOM));
+        const std::string tested = customSize ? slave.substr(0, slave.rfind(Property::SEPARATOR)) : slave;
+        if (!rule->GetConstraint()->Test(stream.ChildByPath(tested)))
+            broken.push_back(slave);
+    }
+    return broken;
+}
+
+TEST(Constraints, TestEveryValueExactly)
+{
+    Property resizer("resizer");
+    resizer.SetChildT<std::string>(Proc::IResize::FRAME_SIZE_MODE, Proc::IResize::FRAME_SIZE_CUSTOM);
+    resizer.SetChildT<long long>(Conf::IFormatCodecVideo::TAG_WIDTH, 176);
+    resizer.SetChildT<long long>(Conf::IFormatCodecVideo::TAG_HEIGHT, 144);
+    Property wrongSize = resizer;
+    wrongSize.SetChildT<long long>(Conf::IFormatCodecVideo::TAG_HEIGHT, 120);
+    const long long max = std::numeric_limits<long long>::max();
+    const long long min = std::numeric_limits<long long>::min();
+    const std::string sizes = R"({"values": [{"width": 128, "height": 96}, {"width": 176, "height": 144}]})";
+    const std::string everything = R"({"min": -9223372036854775808, "max": 9223372036854775807})";
+    const std::string everyOther = R"({"min": -9223372036854775808, "max": 9223372036854775807, "step": 2})";
+
+    const struct
+    {
+        const std::string& constraint;
+        Property value;
+        bool holds;
+    } cases[] = {
+        {sizes, resizer, true},
+        {sizes, wrongSize, false},
+        {everything, Property("", max), true},
+        {everything, Property("", min), true},
+        {everyOther, Property("", max), false},
+        {everyOther, Property("", max - 1), true},
+        {everyOther, Property("", min + 1), false},
+    };
+    for (const auto& [constraint, value, holds] : cases)
+        EXPECT_EQ(StandIn::ParseConstraint(constraint)->Test(value), holds)
+            << constraint << " " << Gui::Serialized(value);
 }
 
 TEST(BuiltInData, DefaultsSatisfyTheirConstraintsAndRulesExplainThemselves)
@@ -76,25 +141,14 @@ TEST(BuiltInData, EveryPresetSatisfiesItsConstraintsAndRules)
                 IPreset::KEY_STREAMS + IPreset::INDEX + stream[IPreset::KEY_TYPE_ID].GetString();
             EXPECT_TRUE(formatConstraints.at(JoinPath(streamKey, codecPath))->Test(codec));
 
-            Conf::RuleList rules;
-            formatHelper->GetRules(rules);
             for (const Property& filter : stream) {
                 if (filter.GetName() == IPreset::KEY_TYPE_ID)
                     continue;
                 const bool isCodec = filter.GetName() == CodecKeyOf(stream);
-                const auto helper = CreateDataHelperAuto(filter.GetName(), isCodec ? codec.GetString() : "");
-                ExpectWithinConstraints(*helper, filter);
-                helper->GetRules(rules);
+                ExpectWithinConstraints(*CreateDataHelperAuto(filter.GetName(), isCodec ? codec.GetString() : ""),
+                                        filter);
             }
-
-            for (const auto& [name, rule] : rules) {
-                const std::string& master = rule->GetMasterPath();
-                if (stream.ChildExistsByPath(rule->GetSlavePath())
-                    && (master.empty() || rule->GetCondition()->Test(stream.ChildByPath(master)))) {
-                    EXPECT_TRUE(rule->GetConstraint()->Test(stream.ChildByPath(rule->GetSlavePath())))
-                        << rule->GetSlavePath();
-                }
-            }
+            EXPECT_THAT(BrokenRules(*formatHelper, stream), testing::IsEmpty());
         }
     }
 
@@ -102,6 +156,21 @@ TEST(BuiltInData, EveryPresetSatisfiesItsConstraintsAndRules)
     OpenStorage()->GetPresetsByTag(IPreset::KEY_DEFAULT_PRESET, defaults);
     EXPECT_GE(presets.size(), 60U);
     EXPECT_GE(defaults.size(), 10U);
+}
+
+TEST(BuiltInData, AFixedFrameSizeRuleJudgesTheStoredSize)
+{
+    const Conf::PresetPtr preset = BuiltIn("3gp-qcif");
+    const auto formatHelper =
+        CreateDataHelperAuto(IPreset::KEY_FORMAT, preset->GetFormat()[Conf::IFormatFile::TAG_CONTAINER].GetString());
+    Property stream = preset->GetStream(0);
+    ASSERT_EQ(stream[IPreset::KEY_TYPE_ID].GetString(), IPreset::STREAM_TYPE_VIDEO);
+    const std::string size = JoinPath(Proc::IFilterResize::CLASS_ID, Proc::IResize::CLASS_ID);
+    ASSERT_THAT(BrokenRules(*formatHelper, stream), testing::IsEmpty());
+
+    stream.ChildByPath(size).SetChildT<long long>(Conf::IFormatCodecVideo::TAG_WIDTH, 640);
+    EXPECT_THAT(BrokenRules(*formatHelper, stream),
+                testing::ElementsAre(JoinPath(size, Proc::IResize::FRAME_SIZE_MODE)));
 }
 
 TEST(BuiltInData, TheExtensionOfAnImageSequenceFollowsItsCodec)

@@ -2,6 +2,8 @@
 
 #include <QDirIterator>
 
+#include <boost/exception/diagnostic_information.hpp>
+
 namespace Zelnor::Test {
 namespace {
 
@@ -108,6 +110,28 @@ TEST_F(Storage, AFailedWriteThrowsAndChangesNothing)
     EXPECT_THROW(storage->SetPreset(copy), Core::IOException);
     EXPECT_EQ(storage->GetPresets(), before);
     EXPECT_EQ(copy->GetId(), "mp4-720p");
+}
+
+TEST_F(Storage, ADeleteWhoseFileIsGoneFailsWithTheReasonAndChangesNothing)
+{
+    const std::string id = Save("A")->GetId();
+    // The folder may be out of reach only for now, and the preset would come back with it.
+    ASSERT_TRUE(QDir(DataFolder() + "/presets").removeRecursively());
+    const Conf::PresetList before = storage->GetPresets();
+    Subscriber subscriber;
+    subscriber.onEvent = [] { ADD_FAILURE(); };
+    storage->Subscribe(&subscriber);
+
+    try {
+        storage->DeletePreset(storage->GetPreset(id));
+        ADD_FAILURE() << "no exception";
+    } catch (const Core::IOException& error) {
+        EXPECT_THAT(boost::diagnostic_information(error),
+                    testing::HasSubstr("The preset could not be deleted: No such file or directory"));
+    }
+    EXPECT_EQ(storage->GetPresets(), before);
+    EXPECT_TRUE(storage->GetPreset(id));
+    storage->Unsubscribe(&subscriber);
 }
 
 TEST_F(Storage, AnUnreadableFileIsLoggedSkippedAndLeftOnDisk)

@@ -6,6 +6,7 @@
 
 #include <QFontDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -280,6 +281,23 @@ TEST_F(SetupFrame, LeavesAnEffectThatOthersHoldAliveWhenItGoes)
     owner.reset();
     ProcessEvents();
     EXPECT_TRUE(owned.isNull());
+}
+
+TEST_F(SetupFrame, LeavesAnEffectThatAnotherFrameTookToThatFrame)
+{
+    QWidget host;
+    const EffectPtr effect = EffectGuiCaptions::CreateSettingsWidget(&host);
+    const boost::intrusive_ptr<Gui::EffectSetupWidget> other(new Gui::EffectSetupWidget);
+    other->show();
+    m_frame->SetEffectWidget(effect);
+    other->SetEffectWidget(effect);
+
+    // Replacing the effect and going both leave the widget where the other frame put it.
+    m_frame->SetEffectWidget(EffectGuiCaptions::CreateSettingsWidget(&host));
+    m_frame.reset();
+    EXPECT_EQ(effect->GetWidgetPtr()->parent(), other.get());
+    EXPECT_TRUE(effect->GetWidgetPtr()->isVisible());
+    EXPECT_EQ(other->findChild<QLayout*>("effectWidgetLayout")->indexOf(effect->GetWidgetPtr()), 0);
 }
 
 TEST(SetupFrameLife, OutlivesItsParentWhileHeldAndMayBeReleasedByASink)

@@ -1,0 +1,54 @@
+#include "PresetSearchRow.h"
+
+#include "PresetTreeWidget.h"
+
+#include <QTreeWidget>
+
+namespace Zelnor::Gui {
+
+PresetSearchRow::PresetSearchRow(const QTreeWidgetItem& row)
+    : QTreeWidgetItem(row)
+{
+    FoldTexts();
+}
+
+void PresetSearchRow::setData(int column, int role, const QVariant& value)
+{
+    QTreeWidgetItem::setData(column, role, value);
+    if (column == 0 && (role == PresetNameRole || role == PresetExtensionRole)) {
+        FoldTexts();
+        m_stale = true;
+    }
+}
+
+void PresetSearchRow::read(QDataStream& in)
+{
+    QTreeWidgetItem::read(in);
+    FoldTexts();
+    m_stale = true;
+}
+
+bool PresetSearchRow::Matches(const QStringMatcher& folded) const
+{
+    return folded.indexIn(m_foldedName) >= 0 || folded.indexIn(m_foldedExtension) >= 0;
+}
+
+void PresetSearchRow::Show(bool shown, int row)
+{
+    m_shown = shown;
+    m_stale = false;
+    // A row finds its own place by a search through its tree's rows; the caller knows it.
+    QTreeWidget* tree = treeWidget();
+    if (tree->topLevelItem(row) == this)
+        tree->setRowHidden(row, QModelIndex(), !shown);
+    else
+        setHidden(!shown);
+}
+
+void PresetSearchRow::FoldTexts()
+{
+    m_foldedName = Fold(data(0, PresetNameRole).toString());
+    m_foldedExtension = Fold(data(0, PresetExtensionRole).toString());
+}
+
+} // namespace Zelnor::Gui
