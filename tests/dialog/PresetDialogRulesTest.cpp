@@ -22,6 +22,7 @@ class PresetDialogRules : public DialogTest
 protected:
     QComboBox* Box(const QString& name) const { return Find<QComboBox>(dialog.get(), name); }
     QComboBox* AudioCodecBox() const { return Find<QComboBox>(Find(dialog.get(), "audioTab"), "codecBox"); }
+    QComboBox* AudioBitrateBox() const { return Find<QComboBox>(Find(dialog.get(), "audioTab"), "audioBitrateBox"); }
 
     void OpenOn(const Conf::PresetPtr& preset, const Conf::PresetPtr& before = nullptr)
     {
@@ -56,16 +57,37 @@ TEST_F(PresetDialogRules, ACodecChangeConstrainsTheOtherFiltersAndKeepsWhatTheyS
     EXPECT_EQ(Items(Box("sampleRateBox")), QStringList{"8 kHz"});
     EXPECT_EQ(Items(Box("channelsBox")), QStringList{"Mono"});
 
-    // Back to a codec that allows far more, the forced values stay.
+    // Back to a codec that allows far more, the forced values stay where it allows them: mono AAC does
+    // not take 8 kHz.
     Choose(AudioCodecBox(), "AAC");
-    EXPECT_GT(Box("sampleRateBox")->count(), 10);
-    EXPECT_EQ(Box("sampleRateBox")->currentText(), "8 kHz");
+    EXPECT_GT(Box("sampleRateBox")->count(), 5);
+    EXPECT_EQ(Box("channelsBox")->currentText(), "Mono");
+    EXPECT_EQ(Box("sampleRateBox")->currentText(), "Same as input");
     Choose(Box("sampleRateBox"), "48 kHz");
 
     const Property audio = AudioOf(Saved("Edited"));
     EXPECT_EQ(audio.ChildByPath("audioCodec/codec").GetString(), "aac");
     EXPECT_EQ(audio.ChildByPath(SAMPLE_RATE).GetInt64(), 48000);
     EXPECT_EQ(audio.ChildByPath(LAYOUT).GetString(), "mono");
+}
+
+TEST_F(PresetDialogRules, AVorbisBitrateFollowsTheRateAndTheChannelsTogether)
+{
+    OpenOn(storage->GetPreset("webm-vp8-720p"));
+    Choose(Box("sampleRateBox"), "11.025 kHz");
+    EXPECT_EQ(Items(AudioBitrateBox()), (QStringList{"96", "64"}));
+
+    // Mono takes neither that rate nor the higher bitrates, whichever of the two changes next.
+    Choose(Box("channelsBox"), "Mono");
+    EXPECT_EQ(Items(Box("sampleRateBox")), (QStringList{"Same as input", "32 kHz", "44.1 kHz", "48 kHz"}));
+    Choose(Box("sampleRateBox"), "48 kHz");
+    EXPECT_EQ(Items(AudioBitrateBox()), (QStringList{"160", "128", "96", "64"}));
+    Choose(AudioBitrateBox(), "160");
+
+    const Property audio = AudioOf(Saved("Mono"));
+    EXPECT_EQ(audio.ChildByPath(SAMPLE_RATE).GetInt64(), 48000);
+    EXPECT_EQ(audio.ChildByPath(LAYOUT).GetString(), "mono");
+    EXPECT_EQ(audio.ChildByPath("audioCodec/bitrate").GetInt64(), 160000);
 }
 
 TEST_F(PresetDialogRules, AnEditKeepsAValueThatTheNewRulesStillAllow)
@@ -101,6 +123,7 @@ TEST_F(PresetDialogRules, PropagationEnds)
                                                + SAMPLE_RATE + R"(", "values": [8000, 16000]},
         {"when": "resizeFilter/resizer/width", "is": [640], "then": "resizeFilter/resizer/height",
          "min": 16, "max": 8192, "step": 2}]})");
+    const StandIn::PatchedDataHelper aac(IPreset::KEY_FILTER_AUDIO_CODEC, "aac", R"({"rules": []})");
     OpenOn(storage->GetPreset("mp4-720p"));
 
     Choose(Box("sampleRateBox"), "8 kHz");

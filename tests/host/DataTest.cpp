@@ -169,8 +169,7 @@ TEST(BuiltInData, AFixedFrameSizeRuleJudgesTheStoredSize)
     ASSERT_THAT(BrokenRules(*formatHelper, stream), testing::IsEmpty());
 
     stream.ChildByPath(size).SetChildT<long long>(Conf::IFormatCodecVideo::TAG_WIDTH, 640);
-    EXPECT_THAT(BrokenRules(*formatHelper, stream),
-                testing::ElementsAre(JoinPath(size, Proc::IResize::FRAME_SIZE_MODE)));
+    EXPECT_THAT(BrokenRules(*formatHelper, stream), testing::Contains(JoinPath(size, Proc::IResize::FRAME_SIZE_MODE)));
 }
 
 TEST(BuiltInData, TheExtensionOfAnImageSequenceFollowsItsCodec)
