@@ -11,7 +11,7 @@ void PropertyControl::LogValueOfAnotherKind(const char* control, const Core::Pro
     const std::string text =
         value.GetType() == PropertyTypes::Array ? Serialized(value) : Core::PropertyValueToString(value);
     LOG(WARNING) << control << ": the value '" << text << "' (kind " << static_cast<int>(value.GetType())
-                 << ") is of a kind that the control does not show; it keeps what it shows.";
+                 << ") is of a kind that the control does not show.";
 }
 
 } // namespace Zelnor::Gui

@@ -24,7 +24,7 @@ public:
     void SetStep(long long /*value*/) override {}
 
 protected:
-    /// Logs that \a control shows no value of the kind of \a value, so that it keeps what it shows.
+    /// Logs that \a control shows no value of the kind of \a value, and so does not show it.
     static void LogValueOfAnotherKind(const char* control, const Core::Property& value);
 };
 

@@ -1,6 +1,7 @@
 #include "PropertyEditBox.h"
 
 #include "Logging.h"
+#include "PropertyUtils.h"
 
 #include <Gui/UIValueFormatter.h>
 
@@ -127,14 +128,16 @@ Property PropertyEditBox::GetValue() const
     return m_value;
 }
 
-void PropertyEditBox::SetValue(const Property& value)
+void PropertyEditBox::SetValue(const Property& given)
 {
+    // The formatter shows integers in its own unit, so that "4000000" would read as a thousand times more.
+    const std::optional<Property> value = m_formatter ? SameValueAs(PropertyTypes::Int64, given) : given;
     // The edit keeps what it shows, and so GetValue() never gives back a value that nobody can see.
-    if (!IsNumber(value.GetType()) && value.GetType() != PropertyTypes::String) {
+    if (!value || (!IsNumber(value->GetType()) && value->GetType() != PropertyTypes::String)) {
         LOG(INFO) << "Call with unsupported type.";
         return;
     }
-    const std::optional<PropertyTypes> previousType = std::exchange(m_type, value.GetType());
+    const std::optional<PropertyTypes> previousType = std::exchange(m_type, value->GetType());
 
     if (m_type == PropertyTypes::String) {
         m_lineEdit->setValidator(nullptr);
@@ -146,7 +149,7 @@ void PropertyEditBox::SetValue(const Property& value)
     }
 
     const Conf::ConsumerPtr keepAlive(this);
-    Show(value);
+    Show(*value);
     onTextEditFinished();
 }
 

@@ -35,7 +35,8 @@ public:
     void SetMinValue(long long value) override;
     /// An empty property while the edit is empty and was never given a value.
     Core::Property GetValue() const override;
-    /// Shows a double, an integer or a string; a value of any other kind leaves the edit as it is.
+    /// Shows a double, an integer or a string, or with a formatter an integer, also one of another kind
+    /// (3.0 as 3); a value of any other kind leaves the edit as it is.
     void SetValue(const Core::Property& value) override;
 
 signals:

@@ -111,7 +111,7 @@ void SettingsWidgetImpl::PushValue(const std::string& tag, const Property& sourc
         return;
     }
 
-    // An array without children is what GetData() leaves behind for a control that held no value.
+    // An array without children stands for no value: earlier readings stored one for a control that held none.
     if (!value || value->IsEmpty() || value->HasSameData(Property(""))) {
         VLOG(VERBOSE_WARNING) << "No data found for tag '" << tag << "'";
         return;

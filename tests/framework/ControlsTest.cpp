@@ -239,6 +239,13 @@ TEST(PropertyControls, ShowAValueOfAnotherKindOnlyWhereItIsTheSameValue)
          {keeps, Value("3"), keeps, Value("3"), Value("3"), Value("x"), keeps, keeps, keeps}},
         {{"edit box", [](QWidget& parent) { return Gui::PropertyEditBox::Create(new QLineEdit(&parent)); }},
          {keeps, Value(3.0), Value(3.5), three, Value("3"), Value("x"), keeps, keeps, keeps}},
+        {{"edit box of bitrates",
+          [](QWidget& parent) {
+              // The formatter shows kilobits: the text "3000" would read as a thousand times the value.
+              static const std::unique_ptr<Gui::UIValueFormatter> bitrate(Gui::CreateBitrateUIValueFormatter());
+              return Gui::PropertyEditBox::Create(new QLineEdit(&parent), bitrate.get());
+          }},
+         {keeps, three, keeps, three, three, keeps, three, keeps, keeps}},
         {{"radio group",
           [](QWidget& parent) {
               return Gui::PropertyRadioGroup::Create(

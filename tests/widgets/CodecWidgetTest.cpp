@@ -203,6 +203,70 @@ TEST(CodecWidgets, TheBitrateIsAListForAudioAndAnEditForVideo)
     EXPECT_EQ(video.widget->GetControl(IFormatCodec::TAG_BITRATE)->GetValue(), Value(4000000));
 }
 
+/// A codec node of the codec, with the given settings.
+Property CodecNode(const std::string& rootKey, const std::string& codec, const std::vector<Property>& settings)
+{
+    Property node(rootKey);
+    node.SetChildT(IFormatCodec::TAG_CODEC_ID, codec);
+    for (const Property& setting : settings)
+        node.Add(setting);
+    return node;
+}
+
+// Values of another kind, as other hosts and hand edits write them, show as the same value, and one that
+// no control can show keeps none of the others from loading.
+TEST(CodecWidgets, ShowValuesOfAnotherKindAsTheSameValue)
+{
+    const Kind& audioKind = KindOf("Zelnor::Gui::SettingsWidgetAudioCodec");
+    const SettingsWidgetPtr audio = audioKind.make();
+    Owner audioOwner(*audio);
+    const std::string aac = IFormatCodecAudio::CODEC_ID_AAC;
+    audioOwner.Load(
+        ConstraintsOf(audioKind.rootKey, aac),
+        CodecNode(audioKind.rootKey, aac,
+                  {Property(IFormatCodec::TAG_BITRATE_MODE, IFormatCodec::TAG_BITRATE_MODE_VBR),
+                   Property(IFormatCodec::TAG_QUALITY, 3.0), Property(IFormatCodec::TAG_BITRATE, "192000")}));
+    EXPECT_EQ(InBlock<QSlider>(audio, "qualitySlider")->value(), 3);
+    EXPECT_EQ(InBlock<QComboBox>(audio, "audioBitrateBox")->currentText(), "192");
+    ExpectHolds(audio->GetData(),
+                CodecNode("", aac,
+                          {Property(IFormatCodec::TAG_BITRATE_MODE, IFormatCodec::TAG_BITRATE_MODE_VBR),
+                           Property(IFormatCodec::TAG_QUALITY, 3), Property(IFormatCodec::TAG_BITRATE, 192000)}));
+
+    const Kind& videoKind = KindOf("Zelnor::Gui::SettingsWidgetVideoCodecCVBR");
+    const SettingsWidgetPtr video = videoKind.make();
+    Owner videoOwner(*video);
+    const std::string vp9 = IFormatCodecVideo::CODEC_ID_VP9;
+    videoOwner.Load(
+        ConstraintsOf(videoKind.rootKey, vp9),
+        CodecNode(videoKind.rootKey, vp9,
+                  {Property(IFormatCodec::TAG_BITRATE_MODE, IFormatCodec::TAG_BITRATE_MODE_CBR),
+                   Property(IFormatCodec::TAG_BITRATE, "2500000"), Property(IFormatCodec::TAG_QUALITY, "high")}));
+    EXPECT_EQ(InBlock<QLineEdit>(video, "bitrateEdit")->text(), "2500");
+    EXPECT_EQ(video->GetData()[IFormatCodec::TAG_BITRATE], Property(IFormatCodec::TAG_BITRATE, 2500000));
+}
+
+// A codec node with nothing but its codec: the widget gives back what it shows and makes no empty node.
+TEST(CodecWidgets, InventNoNodeForASettingThatTheTreeLacks)
+{
+    const Kind& kind = KindOf("Zelnor::Gui::SettingsWidgetAudioCodec");
+    const SettingsWidgetPtr widget = kind.make();
+    Owner owner(*widget);
+    const std::string aac = IFormatCodecAudio::CODEC_ID_AAC;
+    owner.Load(ConstraintsOf(kind.rootKey, aac), CodecNode(kind.rootKey, aac, {}));
+
+    Window window(*widget->GetWidgetPtr());
+    Choose(InBlock<QComboBox>(widget, "bitrateTypeBox"), "Constant quality");
+    const Property data = widget->GetData();
+    for (const Property& setting : data)
+        EXPECT_NE(setting.GetType(), PropertyTypes::Array) << setting.GetName();
+    EXPECT_EQ(data[IFormatCodec::TAG_CODEC_ID], Property(IFormatCodec::TAG_CODEC_ID, aac));
+    EXPECT_FALSE(data.ChildExists(IFormatCodec::TAG_BITRATE));
+    EXPECT_EQ(data[IFormatCodec::TAG_BITRATE_MODE],
+              Property(IFormatCodec::TAG_BITRATE_MODE, IFormatCodec::TAG_BITRATE_MODE_VBR));
+    EXPECT_EQ(owner.last, data);
+}
+
 TEST(CodecWidgets, AlignOnlyTheirOwnLabels)
 {
     for (const Kind& kind : Kinds()) {

@@ -87,6 +87,16 @@ TEST_F(CaptionsPanel, HandsItsCaptionToANewPanel)
     EXPECT_THAT(m_sink.paths, testing::IsEmpty());
 }
 
+TEST_F(CaptionsPanel, ShowsANumberAsItsTextAndGivesBackWhatIsTypedOverIt)
+{
+    m_panel->SetData(Value(42LL));
+    EXPECT_EQ(m_text->toPlainText(), "42");
+    m_text->setFocus();
+    m_text->selectAll();
+    QTest::keyClicks(m_text, "Hello");
+    EXPECT_EQ(m_panel->GetData(), Value(std::string("Hello")));
+}
+
 TEST_F(CaptionsPanel, StoresNothingButTheCaption)
 {
     Find<QSlider>(&m_window, "transparencySlider")->setValue(37);
