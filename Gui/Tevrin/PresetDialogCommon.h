@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QVariant>
 
+#include <array>
+
 /// The localization domain of everything that the preset dialog translates through the host or hands to
 /// the settings-widget factories.
 inline const std::string MESSAGE_DOMAIN = "core";
@@ -41,6 +43,14 @@ inline std::string CodecConstraintKey(const std::string& streamType)
 {
     return Conf::IPreset::KEY_STREAMS + Conf::IPreset::INDEX + streamType + Core::Property::SEPARATOR
            + CodecIdPath(CodecKeyOfType(streamType));
+}
+
+/// The codec settings that a change of codec carries over to the new codec, below the codec node.
+inline const std::array<const std::string*, 3>& CarriedOverTags()
+{
+    static const std::array<const std::string*, 3> tags{
+        &Conf::IFormatCodec::TAG_BITRATE_MODE, &Conf::IFormatCodec::TAG_BITRATE, &Conf::IFormatCodec::TAG_QUALITY};
+    return tags;
 }
 
 /// The part of a path before its first separator, and the part after it; both empty without separator.

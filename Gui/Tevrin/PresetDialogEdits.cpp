@@ -15,7 +15,6 @@
 
 namespace Zelnor::Gui {
 
-using Conf::IFormatCodec;
 using Conf::IPreset;
 using Core::Property;
 
@@ -80,8 +79,7 @@ bool PresetDialog::Stream::ChangeCodec(const std::string& codecKey, const std::s
     }
 
     std::map<std::string, Property> carried;
-    for (const std::string* tag :
-         {&IFormatCodec::TAG_BITRATE_MODE, &IFormatCodec::TAG_BITRATE, &IFormatCodec::TAG_QUALITY}) {
+    for (const std::string* tag : PresetPaths::CarriedOverTags()) {
         const std::string path = JoinPath(codecKey, *tag);
         if (const Conf::ConsumerPtr control = ControlByPath(path))
             carried.emplace(path, control->GetValue());

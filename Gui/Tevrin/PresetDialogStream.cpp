@@ -149,8 +149,7 @@ void PresetDialog::Stream::TakeChosenCodec(const std::string& codecKey)
     Property codec(codecKey);
     codec.SetChildT(Conf::IFormatCodec::TAG_CODEC_ID, chosen.GetString());
     if (node != m_data.end() && node->GetType() == PropertyTypes::Array) {
-        for (const std::string* tag : {&Conf::IFormatCodec::TAG_BITRATE_MODE, &Conf::IFormatCodec::TAG_BITRATE,
-                                       &Conf::IFormatCodec::TAG_QUALITY}) {
+        for (const std::string* tag : PresetPaths::CarriedOverTags()) {
             if (const auto value = node->FindChild(*tag); value != node->end())
                 codec.SetChild(*tag, *value);
         }

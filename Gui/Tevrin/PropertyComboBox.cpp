@@ -124,11 +124,7 @@ void PropertyComboBox::SetValue(const Property& value)
         return false;
     };
     const auto holdsTheValue = [&](int i) { return IsSameValue(m_comboBox->itemData(i), data); };
-    const auto holdsTheSameValue = [&](int i) {
-        const Property item = ValueAt(i);
-        const std::optional<Property> same = SameValueAs(item.GetType(), value);
-        return same && item.HasSameData(*same);
-    };
+    const auto holdsTheSameValue = [&](int i) { return HoldsSameValue(ValueAt(i), value); };
     const bool found = select(holdsTheValue) || select(holdsTheSameValue);
     if (!found && m_comboBox->count() > 0 && !HoldsKind(value.GetType()))
         LogValueOfAnotherKind("QComboBox", value);

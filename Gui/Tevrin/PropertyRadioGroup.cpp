@@ -40,10 +40,7 @@ void PropertyRadioGroup::SetValue(const Core::Property& value)
     };
     if (checkFirst([&value](const Core::Property& choice) { return choice.HasSameData(value); }))
         return;
-    if (checkFirst([&value](const Core::Property& choice) {
-            const std::optional<Core::Property> same = SameValueAs(choice.GetType(), value);
-            return same && choice.HasSameData(*same);
-        }))
+    if (checkFirst([&value](const Core::Property& choice) { return HoldsSameValue(choice, value); }))
         return;
     LOG(WARNING) << "Radio button is not found!";
 }

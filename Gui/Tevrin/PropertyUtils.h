@@ -103,4 +103,21 @@ inline std::optional<Core::Property> SameValueAs(PropertyTypes kind, const Core:
     return std::nullopt;
 }
 
+/// Whether \a item holds \a value, also in the item's own kind: the integer 44100 holds the text "44100".
+inline bool HoldsSameValue(const Core::Property& item, const Core::Property& value)
+{
+    const std::optional<Core::Property> same = SameValueAs(item.GetType(), value);
+    return same && item.HasSameData(*same);
+}
+
+/// The whole number at \a path of \a data, also one of another kind that stands for it (720.0); nothing
+/// where the path is missing or holds no whole number.
+inline std::optional<long long> WholeNumberAt(const Core::Property& data, const std::string& path)
+{
+    if (!data.ChildExistsByPath(path))
+        return std::nullopt;
+    const std::optional<Core::Property> number = SameValueAs(PropertyTypes::Int64, data.ChildByPath(path));
+    return number ? std::optional(number->GetInt64()) : std::nullopt;
+}
+
 } // namespace Zelnor::Gui

@@ -65,10 +65,9 @@ bool HasAll(const Property& data, std::initializer_list<const std::string*> path
 /// The host's aspect conversions take 32-bit numbers: a stored number keeps its low 32 bits.
 unsigned NumberAt(const Property& data, const std::string& path)
 {
-    // Any value but a whole number throws the host's exception for a value of another kind.
-    const Property& value = data.ChildByPath(path);
-    const std::optional<Property> number = SameValueAs(PropertyTypes::Int64, value);
-    return static_cast<std::uint32_t>((number ? *number : value).GetInt64());
+    // Any value but a whole number throws the host's exception for a missing value or one of another kind.
+    const std::optional<long long> number = WholeNumberAt(data, path);
+    return static_cast<std::uint32_t>(number ? *number : data.ChildByPath(path).GetInt64());
 }
 
 } // namespace
@@ -117,9 +116,7 @@ void SettingsWidgetFormatDvd::SetData(const Property& data)
 
     // The owner goes on to load the streams: a format node without a whole frame size and pixel aspect
     // leaves the aspect box as it is.
-    const auto isNumber = [&data](const std::string* path) {
-        return data.ChildExistsByPath(*path) && SameValueAs(PropertyTypes::Int64, data.ChildByPath(*path));
-    };
+    const auto isNumber = [&data](const std::string* path) { return WholeNumberAt(data, *path).has_value(); };
     const std::initializer_list<const std::string*> sizeAndAspect{&pixelAspectXPath, &pixelAspectYPath, &widthPath,
                                                                   &heightPath};
     if (!std::all_of(sizeAndAspect.begin(), sizeAndAspect.end(), isNumber)) {

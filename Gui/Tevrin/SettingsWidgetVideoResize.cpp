@@ -239,18 +239,15 @@ void SettingsWidgetVideoResize::SetData(const Property& data)
 
 void SettingsWidgetVideoResize::TakeCustomSize(const Property& data)
 {
-    const auto dimension = [&data](const std::string& tag) {
-        return data.ChildExistsByPath(tag) ? SameValueAs(PropertyTypes::Int64, data.ChildByPath(tag)) : std::nullopt;
-    };
-    const std::optional<Property> width = dimension(WIDTH_TAG);
-    const std::optional<Property> height = dimension(HEIGHT_TAG);
+    const std::optional<long long> width = WholeNumberAt(data, WIDTH_TAG);
+    const std::optional<long long> height = WholeNumberAt(data, HEIGHT_TAG);
     if (!width || !height) {
         LOG(WARNING) << "The resize settings hold no whole width and height; the custom size stays " << m_customWidth
                      << " x " << m_customHeight << ".";
         return;
     }
-    m_customWidth = width->GetInt64();
-    m_customHeight = height->GetInt64();
+    m_customWidth = *width;
+    m_customHeight = *height;
 }
 
 void SettingsWidgetVideoResize::Retranslate()
