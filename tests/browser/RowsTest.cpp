@@ -1,5 +1,7 @@
 #include "Browser.h"
 
+#include <support/Mutations.h>
+
 #include <Proc/Filters.h>
 
 #include <QTextDocument>
@@ -46,16 +48,6 @@ Conf::PresetPtr WithStream(const std::string& id, unsigned index, const std::fun
     change(stream);
     preset->SetStream(index, stream);
     return preset;
-}
-
-Property Without(const Property& node, const std::string& child)
-{
-    Property kept(node.GetName());
-    for (const Property& other : node) {
-        if (other.GetName() != child)
-            kept.Add(other);
-    }
-    return kept;
 }
 
 void SetResizer(Property& stream, const std::string& path, const char* value)

@@ -1,5 +1,7 @@
 #include "Owner.h"
 
+#include <support/Mutations.h>
+
 #include <Conf/IFormatFile.h>
 #include <Gui/Tevrin/Tevrin.h>
 #include <Proc/Filters.h>
@@ -80,87 +82,26 @@ std::vector<Subject> Subjects()
     return subjects;
 }
 
-/// The paths of the values of \a tree, and of its arrays without children.
-void CollectLeaves(const Property& tree, const std::string& path, std::vector<std::string>& leaves)
-{
-    for (const Property& child : tree) {
-        const std::string childPath = path.empty() ? child.GetName() : JoinPath(path, child.GetName());
-        if (child.GetType() == PropertyTypes::Array && child.Count() > 0)
-            CollectLeaves(child, childPath, leaves);
-        else
-            leaves.push_back(childPath);
-    }
-}
-
-std::vector<std::string> LeavesOf(const Property& tree)
-{
-    std::vector<std::string> leaves;
-    CollectLeaves(tree, {}, leaves);
-    return leaves;
-}
-
-/// \a tree without the node at \a path.
-Property Without(const Property& tree, const std::string& path)
-{
-    const std::size_t split = path.find(Property::SEPARATOR);
-    const std::string key = path.substr(0, split);
-    Property result(tree.GetName());
-    for (const Property& child : tree) {
-        if (child.GetName() != key)
-            result.Add(child);
-        else if (split != std::string::npos)
-            result.Add(Without(child, path.substr(split + Property::SEPARATOR.size())));
-    }
-    return result;
-}
-
-/// A tree that no built-in preset holds, made from one of them by one change at one path.
-struct Foreign
-{
-    std::string what;
-    std::string path;
-    Property tree;
-    /// The change keeps the value the same, in another kind.
-    bool sameValue;
-};
-
-std::vector<Foreign> ForeignTreesOf(const Property& tree)
-{
-    std::vector<Foreign> trees;
-    for (const std::string& path : LeavesOf(tree)) {
-        const Property& leaf = tree.ChildByPath(path);
-        const auto with = [&](const std::string& what, const std::string& at, const Property& value, bool same) {
-            Property changed = tree;
-            changed.ChildByPath(at).CopyDataFrom(value);
-            trees.push_back({what, at, changed, same});
-        };
-
-        trees.push_back({"without it", path, Without(tree, path), false});
-        for (const PropertyTypes kind : {PropertyTypes::Int64, PropertyTypes::Double, PropertyTypes::String}) {
-            if (kind == leaf.GetType())
-                continue;
-            if (const std::optional<Property> same = Gui::SameValueAs(kind, leaf))
-                with("the same value in another kind", path, *same, true);
-        }
-        if (leaf.GetType() != PropertyTypes::Bool)
-            with("a bool", path, Value(true), false);
-        if (leaf.GetType() != PropertyTypes::String)
-            with("a text", path, Value("odd"), false);
-        with("a tree", path, Tree("", R"({"odd": 1})"), false);
-
-        const std::size_t parent = path.rfind(Property::SEPARATOR);
-        if (parent != std::string::npos)
-            with("a value in place of its node", path.substr(0, parent), Value(5LL), false);
-    }
-    return trees;
-}
-
 /// Where \a tree holds a value or an array without children at \a path, that value.
 std::optional<Property> At(const Property& tree, const std::string& path)
 {
     if (!tree.ChildExistsByPath(path))
         return std::nullopt;
     return tree.ChildByPath(path);
+}
+
+/// The data of \a value, apart from its name, byte for byte.
+std::string DataText(const Property& value)
+{
+    Property data("");
+    data.CopyDataFrom(value);
+    return Gui::Serialized(data);
+}
+
+/// Equality of the data, in which NaN is itself.
+bool Same(const std::optional<Property>& one, const std::optional<Property>& other)
+{
+    return one.has_value() == other.has_value() && (!one || DataText(*one) == DataText(*other));
 }
 
 bool IsUnder(const std::string& path, const std::string& node)
@@ -184,15 +125,16 @@ TEST(ForeignTrees, EveryWidgetLoadsWhatItCanAndGivesBackExactlyWhatItShows)
             plainOwner.Load(subject.constraints, node);
             const Property expected = plain->GetData();
 
-            for (const Foreign& foreign : ForeignTreesOf(node)) {
-                SCOPED_TRACE(subject.name + ": " + foreign.path + " as " + foreign.what + " in "
+            for (const Mutation& mutation : MutationsOf(node)) {
+                SCOPED_TRACE(subject.name + ": " + mutation.path + " as " + mutation.what + " in "
                              + Gui::Serialized(node));
                 ++trees;
+                const Property tree = Mutated(node, mutation);
                 const Gui::SettingsWidgetPtr widget = subject.make();
                 Owner owner(*widget);
                 Property got("");
                 try {
-                    owner.Load(subject.constraints, foreign.tree);
+                    owner.Load(subject.constraints, tree);
                     got = widget->GetData();
                 } catch (const std::exception& error) {
                     ADD_FAILURE() << "throws " << error.what();
@@ -202,21 +144,21 @@ TEST(ForeignTrees, EveryWidgetLoadsWhatItCanAndGivesBackExactlyWhatItShows)
                 for (const std::string& path : LeavesOf(got)) {
                     const Property& value = got.ChildByPath(path);
                     if (value.GetType() == PropertyTypes::Array) {
-                        const std::optional<Property> given = At(foreign.tree, path);
+                        const std::optional<Property> given = At(tree, path);
                         EXPECT_TRUE(given && given->GetType() == PropertyTypes::Array)
                             << path << " is an empty node that the tree did not hold";
                     }
                 }
                 // Where the changed setting came back as loaded or as given, nothing else may differ; where it
                 // fell back to another value, what follows from it (the DVD standard's frame size) differs too.
-                const std::optional<Property> changed = At(got, foreign.path);
-                const bool kept = changed == At(expected, foreign.path) || changed == At(foreign.tree, foreign.path);
-                EXPECT_TRUE(kept || !foreign.sameValue) << testing::PrintToString(changed);
+                const std::optional<Property> changed = At(got, mutation.path);
+                const bool kept = Same(changed, At(expected, mutation.path)) || Same(changed, At(tree, mutation.path));
+                EXPECT_TRUE(kept || !mutation.sameValue) << testing::PrintToString(changed);
                 if (kept) {
                     ++settled;
                     for (const std::string& path : LeavesOf(expected)) {
-                        if (!IsUnder(path, foreign.path)) {
-                            EXPECT_EQ(At(got, path), At(expected, path)) << path;
+                        if (!IsUnder(path, mutation.path)) {
+                            EXPECT_PRED2(Same, At(got, path), At(expected, path)) << path;
                         }
                     }
                 }
@@ -225,9 +167,8 @@ TEST(ForeignTrees, EveryWidgetLoadsWhatItCanAndGivesBackExactlyWhatItShows)
                     const Property shown = control ? control->GetValue() : Property("");
                     if (!shown.IsEmpty()) {
                         const std::optional<Property> kept = At(got, tag);
-                        EXPECT_TRUE(kept && kept->HasSameData(shown))
-                            << tag << " shows " << testing::PrintToString(shown) << " but gives back "
-                            << testing::PrintToString(kept);
+                        EXPECT_TRUE(Same(kept, shown)) << tag << " shows " << testing::PrintToString(shown)
+                                                       << " but gives back " << testing::PrintToString(kept);
                     }
                 }
             }
