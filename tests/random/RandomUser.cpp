@@ -119,6 +119,18 @@ std::string CustomName()
     return QCoreApplication::translate("Zelnor::Gui::PresetDialog", "Custom *").toStdString();
 }
 
+/// Types \a text key by key; a character that no key of the test's keyboard makes comes as the text of an
+/// unknown key, as an input method gives it.
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c >= ' ' && c < QChar(127))
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void ClickCentre(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -326,38 +338,12 @@ void RandomUser::Run(int actions)
         return action.find("cannot write") != std::string::npos;
     });
     std::cerr << "Seed " << m_seed << ": " << m_actions.size() << " actions, " << m_stores << " stores, " << m_deletions
-              << " deletions, " << m_loads << " loads checked, " << m_alerts << " alerts, " << refused
+              << " deletions, " << m_loads << " loads checked, " << m_uneditedOks << " unedited OKs of a load, "
+              << m_returned << " stored presets reopened, " << m_alerts << " alerts, " << refused
               << " on a storage that cannot write\n";
 }
 
 // Presets from elsewhere
-
-namespace {
-
-/// Every leaf below \a node, by path.
-void Leaves(Property& node, const std::string& path, std::vector<std::pair<std::string, Property*>>& leaves)
-{
-    for (Property& child : node) {
-        const std::string childPath = path.empty() ? child.GetName() : Gui::JoinPath(path, child.GetName());
-        if (child.GetType() == PropertyTypes::Array)
-            Leaves(child, childPath, leaves);
-        else
-            leaves.emplace_back(childPath, &child);
-    }
-}
-
-/// \a node without its child \a name.
-Property Without(const Property& node, const std::string& name)
-{
-    Property rest(node.GetName());
-    for (const Property& child : node) {
-        if (child.GetName() != name)
-            rest.Add(child);
-    }
-    return rest;
-}
-
-} // namespace
 
 /// Stores presets made from the built-ins as another machine, an older version, a hand or a host might
 /// have written them.
@@ -365,104 +351,54 @@ void RandomUser::AddForeignPresets(int count)
 {
     const Conf::PresetList builtIns = StandIn::BuiltInPresets().presets;
     for (int i = 0; i < count; ++i) {
-        const Conf::EditablePresetPtr preset = CopyOf(builtIns[Random(static_cast<int>(builtIns.size()))]);
+        const Conf::PresetPtr original = builtIns[Random(static_cast<int>(builtIns.size()))];
+        const Conf::EditablePresetPtr preset = CopyOf(original);
         Property format = preset->GetFormat();
-        std::string kinds;
+        std::vector<Mutation> made;
         for (int change = 0, changes = 1 + Random(3); change < changes; ++change)
-            Mutate(format, kinds);
+            made.push_back(Mutate(format));
         preset->SetFormat(format);
+        std::string kinds;
+        for (const Mutation& mutation : made)
+            kinds += ", " + mutation.path + " " + mutation.what;
         preset->SetName("Foreign " + std::to_string(i) + ": " + preset->GetName() + kinds);
         preset->AddTag(IPreset::KEY_USER_PRESET);
         preset->RemoveTag(IPreset::KEY_DEFAULT_PRESET);
         m_storage->SetPreset(preset);
-        m_foreign.insert(preset->GetId());
+        m_foreign.insert_or_assign(preset->GetId(), Foreign{original->GetFormat(), made});
     }
 }
 
-void RandomUser::Mutate(Property& format, std::string& kind)
+/// One change of the table of mutations at a random place of \a format; now and then a codec that the format
+/// does not offer, that has no encoder here or that is unknown, or the streams of another format in a DVD.
+Mutation RandomUser::Mutate(Property& format)
 {
-    if (!format.ChildExists(IPreset::KEY_STREAMS) || format[IPreset::KEY_STREAMS].Count() == 0)
-        return;
-    Property& streams = format[IPreset::KEY_STREAMS];
-    Property& stream = streams[static_cast<std::size_t>(Random(static_cast<int>(streams.Count())))];
-    const bool isVideo = TypeOf(stream) == IPreset::STREAM_TYPE_VIDEO;
-    const std::string& codecKey = isVideo ? IPreset::KEY_FILTER_VIDEO_CODEC : IPreset::KEY_FILTER_AUDIO_CODEC;
-    std::vector<std::pair<std::string, Property*>> leaves;
-    Leaves(stream, std::string(), leaves);
-    leaves.erase(std::remove_if(leaves.begin(), leaves.end(),
-                                [](const auto& leaf) { return leaf.first == IPreset::KEY_TYPE_ID; }),
-                 leaves.end());
-    if (leaves.empty())
-        return;
-    auto& [path, leaf] = leaves[Random(static_cast<int>(leaves.size()))];
-
-    switch (Random(7)) {
-    case 0: { // just or far outside the rules
-        static const std::vector<long long> factors = {2, 3, 1000, -1};
-        const long long factor = factors[Random(static_cast<int>(factors.size()))];
-        if (leaf->GetType() == PropertyTypes::Int64)
-            *leaf = leaf->GetInt64() * factor + (Chance(50) ? 1 : 0);
-        else if (leaf->GetType() == PropertyTypes::Ratio)
-            *leaf = leaf->GetRatio() * Property::Ratio(factor == -1 ? 7 : factor, 3);
-        else if (leaf->GetType() == PropertyTypes::String)
-            *leaf = std::string(Chance(50) ? "noSuchValue" : "");
-        kind += ", " + path + " outside";
-        break;
+    const int dice = Random(100);
+    if (dice < 8 && format.ChildExists(IFormatFile::TAG_CONTAINER)) {
+        const Mutation dvd{IFormatFile::TAG_CONTAINER, "a DVD", Property("", IFormatFile::FORMAT_DVD), false};
+        format = Mutated(format, dvd);
+        return dvd;
     }
-    case 1: { // a codec that the format does not offer, that has no encoder here, or that is unknown
+    if (dice < 20 && format.ChildExists(IPreset::KEY_STREAMS) && format[IPreset::KEY_STREAMS].Count() > 0) {
+        Property& streams = format[IPreset::KEY_STREAMS];
+        const std::size_t index = static_cast<std::size_t>(Random(static_cast<int>(streams.Count())));
+        const bool isVideo = TypeOf(streams[index]) == IPreset::STREAM_TYPE_VIDEO;
         static const std::vector<std::string> audio = {"flac", "pcm_u16le", "vorbis", "wmav2", "amr_nb", "xyz", ""};
         static const std::vector<std::string> video = {"wmv3", "av1", "h263", "vp8", "prores", "png", ""};
         const std::vector<std::string>& ids = isVideo ? video : audio;
-        if (stream.ChildExists(codecKey))
-            stream[codecKey].SetChildT(Conf::IFormatCodec::TAG_CODEC_ID, ids[Random(static_cast<int>(ids.size()))]);
-        kind += ", codec "
-                + (stream.ChildExistsByPath(Gui::JoinPath(codecKey, Conf::IFormatCodec::TAG_CODEC_ID))
-                       ? Text(stream.ChildByPath(Gui::JoinPath(codecKey, Conf::IFormatCodec::TAG_CODEC_ID)))
-                       : std::string("none"));
-        break;
-    }
-    case 2: // a value of another kind
-        if (leaf->GetType() == PropertyTypes::Int64)
-            *leaf = Chance(50) ? Property("", static_cast<double>(leaf->GetInt64()))
-                               : Property("", std::to_string(leaf->GetInt64()));
-        else if (leaf->GetType() == PropertyTypes::String)
-            *leaf = Chance(50) ? Property("", 42LL) : Property("", true);
-        else if (leaf->GetType() == PropertyTypes::Bool)
-            *leaf = Property("", std::string(leaf->GetBool() ? "true" : "false"));
-        kind += ", " + path + " of another kind";
-        break;
-    case 3: { // a missing setting
-        const std::size_t separator = path.rfind(Property::SEPARATOR);
-        if (separator != std::string::npos) {
-            Property& parent = stream.ChildByPath(path.substr(0, separator));
-            parent = Without(parent, path.substr(separator + Property::SEPARATOR.size()));
+        const std::string& codecKey = isVideo ? IPreset::KEY_FILTER_VIDEO_CODEC : IPreset::KEY_FILTER_AUDIO_CODEC;
+        const std::string path =
+            JoinPath(IPreset::KEY_STREAMS, streams[index].GetName(), codecKey, Conf::IFormatCodec::TAG_CODEC_ID);
+        if (format.ChildExistsByPath(path)) {
+            const Mutation codec{path, "another codec", Property("", ids[Random(static_cast<int>(ids.size()))]), false};
+            format = Mutated(format, codec);
+            return codec;
         }
-        kind += ", " + path + " missing";
-        break;
     }
-    case 4: // an extra setting
-        if (stream.ChildExists(codecKey))
-            stream[codecKey].SetChildT("fromElsewhere", std::string("kept"));
-        kind += ", an extra setting";
-        break;
-    case 5: { // a missing filter node
-        std::vector<std::string> filters;
-        for (const Property& child : stream) {
-            if (child.GetType() == PropertyTypes::Array)
-                filters.push_back(child.GetName());
-        }
-        if (!filters.empty()) {
-            const std::string filter = filters[Random(static_cast<int>(filters.size()))];
-            stream = Without(stream, filter);
-            kind += ", no " + filter;
-        }
-        break;
-    }
-    default: // a value that a tree of that kind never holds
-        *leaf = Property("", Property::Ratio(Random(100) - 50, 1 + Random(3)));
-        kind += ", " + path + " a ratio";
-        break;
-    }
+    const std::vector<Mutation> mutations = MutationsOf(format);
+    const Mutation& mutation = mutations[Random(static_cast<int>(mutations.size()))];
+    format = Mutated(format, mutation);
+    return mutation;
 }
 
 /// The index of a random preset from elsewhere in \a presets; -1 without one.
@@ -470,7 +406,7 @@ int RandomUser::ForeignIndex(const Conf::PresetList& presets)
 {
     std::vector<int> indexes;
     for (int i = 0; i < static_cast<int>(presets.size()); ++i) {
-        if (m_foreign.count(presets[i]->GetId()))
+        if (m_foreign.count(presets[i]->GetId()) != 0)
             indexes.push_back(i);
     }
     return indexes.empty() ? -1 : indexes[Random(static_cast<int>(indexes.size()))];
@@ -567,7 +503,7 @@ RandomUser::Allowed RandomUser::EditControl()
             auto* edit = spin->findChild<QLineEdit*>();
             edit->selectAll();
             QTest::keyClick(edit, Qt::Key_Delete);
-            QTest::keyClicks(spin, text);
+            Type(spin, text);
         }
         QTest::keyClick(spin, Qt::Key_Tab);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
@@ -578,6 +514,10 @@ RandomUser::Allowed RandomUser::EditControl()
 
 QString RandomUser::RandomText()
 {
+    if (Chance(30)) {
+        const std::vector<std::string>& odd = OddTexts();
+        return QString::fromStdString(odd[Random(static_cast<int>(odd.size()))]);
+    }
     static const QStringList texts = {"0",    "1",      "-1",  "7",    "25",          "100",   "999", "1000",
                                       "4000", "123456", "1.5", "0,5",  "99999999999", "-0",    "",    " ",
                                       "abc",  "1e3",    "12x", "1280", "720",         "30000", "%1",  "<b>2</b>"};
@@ -591,7 +531,7 @@ RandomUser::Allowed RandomUser::TypeInto(QLineEdit* edit)
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    Type(edit, text);
     return {};
 }
 
@@ -959,7 +899,12 @@ void RandomUser::Check(const std::string& action, const Allowed& allowed)
             Fail(alert.toStdString());
     }
     m_alerts += static_cast<int>(m_modals.alerts.size());
-    CheckStorage(allowed);
+    // What a user typed is stored in the kinds of its settings, and what was stored comes back as it is.
+    for (const std::string& id : CheckStorage(allowed)) {
+        if (const Conf::PresetPtr preset = m_storage->GetPreset(id))
+            CheckKinds("the stored " + id, preset->GetFormat());
+        CheckStoredReturnsItself(id);
+    }
     if (DialogIsOpen()) {
         CheckDialog();
         if (m_loaded) {
@@ -972,7 +917,7 @@ void RandomUser::Check(const std::string& action, const Allowed& allowed)
         Fail("after " + action);
 }
 
-void RandomUser::CheckStorage(const Allowed& allowed)
+std::vector<std::string> RandomUser::CheckStorage(const Allowed& allowed)
 {
     const Snapshot now = Take();
     std::vector<std::string> added;
@@ -1027,6 +972,7 @@ void RandomUser::CheckStorage(const Allowed& allowed)
     m_stores += static_cast<int>(stored.size());
     m_deletions += static_cast<int>(removed.size());
     m_stored = now;
+    return stored;
 }
 
 void RandomUser::CheckDialog()
@@ -1073,17 +1019,172 @@ void RandomUser::CheckDialog()
              + std::to_string(DialogPresets().size()));
 }
 
-/// Opening a preset changes nothing, unless it comes from elsewhere: then the copy holds what the dialog
-/// shows, which OK keeps as an edit.
+/// Opening a preset changes nothing, unless it comes from elsewhere: then every setting is of its own kind,
+/// the same value in another kind is the value in its own kind, a setting of its own that no control shows
+/// stays, and the copy holds what the dialog shows, which OK keeps as an edit. An OK without an edit is never
+/// refused, and returns the preset itself exactly when the load changed nothing.
 void RandomUser::CheckLoad()
 {
     const Conf::PresetPtr preset = ShownPreset();
     const Property copy = EditedCopy();
-    if (!preset || copy.IsEmpty() || m_foreign.count(preset->GetId()))
+    if (!preset || copy.IsEmpty())
         return;
-    if (Text(Normalized(copy[IPreset::KEY_FORMAT])) != Text(Normalized(preset->GetFormat())))
-        Fail("opening " + preset->GetId() + " changed it.\nPreset:\n" + Text(preset->GetFormat()) + "\nCopy:\n"
-             + Text(copy[IPreset::KEY_FORMAT]));
+    const Property& format = copy[IPreset::KEY_FORMAT];
+    CheckKinds("the load of " + preset->GetId(), format);
+    const bool unchanged = Text(Normalized(format)) == Text(Normalized(preset->GetFormat()));
+
+    const auto foreign = m_foreign.find(preset->GetId());
+    if (foreign == m_foreign.end()) {
+        if (!unchanged)
+            Fail("opening " + preset->GetId() + " changed it.\nPreset:\n" + Text(preset->GetFormat()) + "\nCopy:\n"
+                 + Text(format));
+    } else if (std::all_of(foreign->second.mutations.begin(), foreign->second.mutations.end(),
+                           [](const Mutation& mutation) {
+                               return mutation.sameValue || mutation.what == "a setting of its own";
+                           })) {
+        // Nothing but the same values in other kinds and settings of its own: the built-in format with those
+        // settings is what the load shows.
+        Property expected = foreign->second.original;
+        for (const Mutation& mutation : foreign->second.mutations) {
+            if (!mutation.sameValue)
+                expected = Mutated(expected, mutation);
+        }
+        if (Text(Normalized(format)) != Text(Normalized(expected)))
+            Fail("opening " + preset->GetId() + " shows other settings than it stands for.\nExpected:\n"
+                 + Text(expected) + "\nCopy:\n" + Text(format));
+    }
+
+    // A preset whose OK has been tried in the language of the moment gives the same outcome again.
+    const std::string probe = Text(preset->GetData()) + (m_language ? "in the other language" : "");
+    if (m_storage->GetPreset(preset->GetId()) != preset || !m_probed.insert(probe).second)
+        return;
+    const UneditedOk ok = OkUnedited(m_storage, preset->GetId());
+    ++m_uneditedOks;
+    if (ok.refused) {
+        Fail("an OK without an edit of " + preset->GetId() + " was refused: " + ok.alerts.join("; ").toStdString()
+             + "\nCopy:\n" + Text(format));
+        return;
+    }
+    if (unchanged && ok.result != preset)
+        Fail("an OK without an edit of the unchanged " + preset->GetId() + " did not return it");
+    if (!unchanged) {
+        if (ok.result == preset)
+            Fail("an OK without an edit of " + preset->GetId() + " returned it, though the load changed it.\nPreset:\n"
+                 + Text(preset->GetFormat()) + "\nCopy:\n" + Text(format));
+        else if (!ok.result || Text(ok.result->GetFormat()) != Text(format))
+            Fail("an OK without an edit of " + preset->GetId() + " returned another format than the load showed:\n"
+                 + (ok.result ? Text(ok.result->GetFormat()) : std::string("no preset")));
+    }
+    // The OK of the changed copy stored it as an edit.
+    Allowed allowed;
+    allowed.storedName = CustomName();
+    allowed.storedFormat = format;
+    allowed.mustStore = !unchanged;
+    CheckStorage(allowed);
+    if (ok.result && ok.result != preset)
+        CheckStoredReturnsItself(ok.result->GetId());
+}
+
+/// Every setting of \a format that the host's defaults name holds a value of the kind of the default; a node
+/// of the defaults is a node.
+void RandomUser::CheckKinds(const std::string& what, const Property& format)
+{
+    std::vector<std::string> faults;
+    const auto check = [&faults](const std::string& where, const Conf::DataHelperPtr& helper, const Property& node) {
+        if (!helper)
+            return;
+        const Property defaults = helper->GetDefaultData();
+        if (node.GetType() != PropertyTypes::Array) {
+            faults.push_back(where + " is " + Text(node));
+            return;
+        }
+        for (const std::string& path : NodesOf(defaults)) {
+            if (node.ChildExistsByPath(path) && node.ChildByPath(path).GetType() != PropertyTypes::Array)
+                faults.push_back(JoinPath(where, path) + " is " + Text(node.ChildByPath(path)));
+        }
+        for (const std::string& path : LeavesOf(defaults)) {
+            const Property& setting = defaults.ChildByPath(path);
+            if (setting.GetType() != PropertyTypes::Array && node.ChildExistsByPath(path)
+                && node.ChildByPath(path).GetType() != setting.GetType())
+                faults.push_back(JoinPath(where, path) + " is " + Text(node.ChildByPath(path)));
+        }
+    };
+    const auto container = format.FindChild(IFormatFile::TAG_CONTAINER);
+    if (container == format.end() || container->GetType() != PropertyTypes::String) {
+        faults.push_back("the container is " + (container == format.end() ? "missing" : Text(*container)));
+    } else {
+        check("the format", CreateDataHelperAuto(IPreset::KEY_FORMAT, container->GetString()), format);
+    }
+    if (format.ChildExists(IPreset::KEY_STREAMS)) {
+        for (const Property& stream : format[IPreset::KEY_STREAMS]) {
+            for (const Property& filter : stream) {
+                const std::string where = JoinPath(IPreset::KEY_STREAMS, stream.GetName(), filter.GetName());
+                if (filter.GetName() != IPreset::KEY_FILTER_AUDIO_CODEC
+                    && filter.GetName() != IPreset::KEY_FILTER_VIDEO_CODEC) {
+                    check(where, CreateDataHelperAuto(filter.GetName(), ""), filter);
+                    continue;
+                }
+                const auto codec = filter.FindChild(Conf::IFormatCodec::TAG_CODEC_ID);
+                if (filter.GetType() != PropertyTypes::Array || codec == filter.end()
+                    || codec->GetType() != PropertyTypes::String)
+                    faults.push_back(where + " names no codec: " + Text(filter));
+                else if (!codec->GetString().empty())
+                    check(where, CreateDataHelperAuto(filter.GetName(), codec->GetString()), filter);
+            }
+        }
+    }
+    if (!faults.empty()) {
+        std::string list;
+        for (const std::string& fault : faults)
+            list += "\n  " + fault.substr(0, 200);
+        Fail(what + " holds settings of other kinds than the host's defaults:" + list + "\nFormat:\n"
+             + Text(format).substr(0, 4000));
+    }
+}
+
+/// A preset that was stored, opened in a new dialog, also after the storage is opened again, and OK'd without
+/// an edit, returns itself with the same settings, byte for byte, and stores nothing.
+void RandomUser::CheckStoredReturnsItself(const std::string& id)
+{
+    const auto stored = m_stored.find(id);
+    if (stored == m_stored.end())
+        return;
+    ++m_returned;
+    const ClientAPI::PresetStoragePtr reopened = OpenStorage();
+    for (const ClientAPI::PresetStoragePtr& storage : {m_storage, reopened}) {
+        const std::string where = storage == m_storage ? "" : " after the storage was opened again";
+        const UneditedOk ok = OkUnedited(storage, id);
+        if (ok.refused)
+            Fail("an OK without an edit of the stored " + id + where
+                 + " was refused: " + ok.alerts.join("; ").toStdString());
+        else if (ok.result != storage->GetPreset(id))
+            Fail("an OK without an edit of the stored " + id + where + " returned "
+                 + (ok.result ? Text(ok.result->GetData()) : std::string("no preset")) + "\ninstead of\n"
+                 + stored->second);
+        else if (Text(ok.result->GetData()) != stored->second)
+            Fail("the stored " + id + where + " reads back as\n" + Text(ok.result->GetData()) + "\ninstead of\n"
+                 + stored->second);
+        if (Take() != m_stored)
+            Fail("an OK without an edit of the stored " + id + where + " changed the storage");
+    }
+}
+
+RandomUser::UneditedOk RandomUser::OkUnedited(const ClientAPI::PresetStoragePtr& storage, const std::string& id)
+{
+    UneditedOk outcome;
+    Gui::PresetDialog dialog(storage, storage->GetPresets(), storage->GetPreset(id), false, nullptr);
+    dialog.show();
+    ProcessEvents();
+    m_modals.Expect(std::nullopt, false);
+    ClickCentre(dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok));
+    ProcessEvents();
+    outcome.refused = dialog.isVisible();
+    outcome.alerts = m_modals.alerts;
+    outcome.result = dialog.GetConvertationPreset();
+    m_modals.Expect(std::nullopt, false);
+    if (m_dialog && m_dialog->isVisible())
+        m_dialog->activateWindow();
+    return outcome;
 }
 
 void RandomUser::CheckBrowser()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <support/Mutations.h>
 #include <support/Support.h>
 
 #include <Gui/Tevrin/PresetDialog.h>
@@ -91,10 +92,22 @@ private:
 
     // Checks.
     void Check(const std::string& action, const Allowed& allowed);
-    void CheckStorage(const Allowed& allowed);
+    /// The ids of the presets that the action stored.
+    std::vector<std::string> CheckStorage(const Allowed& allowed);
     void CheckDialog();
     void CheckLoad();
+    void CheckKinds(const std::string& what, const Core::Property& format);
+    void CheckStoredReturnsItself(const std::string& id);
     void CheckBrowser();
+
+    /// What an OK without an edit did in a new dialog on a preset.
+    struct UneditedOk
+    {
+        bool refused = false;
+        QStringList alerts;
+        Conf::PresetPtr result;
+    };
+    UneditedOk OkUnedited(const ClientAPI::PresetStoragePtr& storage, const std::string& id);
 
     // The dialog as the user sees it.
     bool DialogIsOpen() const;
@@ -106,7 +119,7 @@ private:
     void OpenDialog(const Conf::PresetPtr& initial);
 
     void AddForeignPresets(int count);
-    void Mutate(Property& format, std::string& kind);
+    Mutation Mutate(Property& format);
     int ForeignIndex(const Conf::PresetList& presets);
 
     Snapshot Take() const;
@@ -125,9 +138,17 @@ private:
     std::unique_ptr<OtherLanguage> m_language;
     std::string m_picked;
     Conf::PresetPtr m_initial;
-    /// The presets from elsewhere, which a load may have to change to show them.
-    std::set<std::string> m_foreign;
+    /// A preset from elsewhere: the built-in format that it was made from, and the changes made to it.
+    struct Foreign
+    {
+        Core::Property original{""};
+        std::vector<Mutation> mutations;
+    };
+    /// The presets from elsewhere by id, which a load may have to change to show them.
+    std::map<std::string, Foreign> m_foreign;
     Snapshot m_stored;
+    /// The presets, in the language of the moment, whose OK without an edit has been tried.
+    std::set<std::string> m_probed;
     ModalUser m_modals;
     bool m_loaded = false;
     bool m_failed = false;
@@ -135,6 +156,8 @@ private:
     int m_deletions = 0;
     int m_loads = 0;
     int m_alerts = 0;
+    int m_uneditedOks = 0;
+    int m_returned = 0;
 };
 
 } // namespace Zelnor::Test

@@ -2,10 +2,15 @@
 // each of them.
 //
 // Each seed is one test: it opens a fresh data folder, a storage, a bound browser and a dialog in debug mode,
-// and runs a number of random actions. A second pool of the same seeds starts with presets made from the built-ins
-// by seeded changes that today's rules and codecs would never make. After each action nothing may have warned or
-// thrown, the dialog's editable copy must hold what its controls show, the browser must list what the storage holds,
-// and the storage may have changed only as that action allows. A failure names its seed and the actions up to it.
+// and runs a number of random actions. A second pool of the same seeds starts with presets from elsewhere: built-ins
+// changed at random places by the shared table of mutations (values of every odd kind, missing and extra settings,
+// leaves for nodes, codecs that do not belong, DVDs). Typed edits draw odd texts from that table too. After each
+// action nothing may have warned or thrown, the dialog's editable copy must hold what its controls show, the
+// browser must list what the storage holds, and the storage may have changed only as that action allows. After
+// each load every setting holds a value of its kind in the host's defaults, and an OK without an edit in a new
+// dialog is never refused: it returns the preset itself exactly when the load changed nothing. A preset that was
+// stored holds its settings in their kinds and, opened in a new dialog, also after the storage was opened again,
+// and OK'd without an edit, returns itself byte for byte. A failure names its seed and the actions up to it.
 //
 // TEVRIN_RANDOM_SEEDS (a count from seed 1, or first-last) and TEVRIN_RANDOM_ACTIONS (per seed) set the amount of work;
 // TEVRIN_RANDOM_SEEDS=17-17 replays seed 17.
