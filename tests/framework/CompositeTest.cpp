@@ -226,12 +226,14 @@ TEST(GeneratedWidget, HasARowForEachWellFormedEntryInOrder)
 }
 
 // Entries whose fields are of the wrong kinds are skipped: they never throw, nor bind a control to the root.
-TEST(GeneratedWidget, SkipsEntriesWhoseFieldsAreNoTextsOrWhoseIdentifierIsEmpty)
+TEST(GeneratedWidget, SkipsEntriesWhoseFieldsAreNoTextsOrWhoseIdentifierNamesNoSetting)
 {
     using Gui::ISettingsWidget;
     Log log;
     Property description("description");
     description.Add(Entry("", ISettingsWidget::CONTROL_TYPE_EDIT, "Root"));
+    description.Add(Entry("/", ISettingsWidget::CONTROL_TYPE_EDIT, "Root"));
+    description.Add(Entry("//", ISettingsWidget::CONTROL_TYPE_EDIT, "Root"));
     Property numbered = Entry("numbered", ISettingsWidget::CONTROL_TYPE_EDIT);
     numbered.SetChildT(ISettingsWidget::KEY_PARAMETER_ID, 7LL);
     description.Add(numbered);
@@ -247,10 +249,11 @@ TEST(GeneratedWidget, SkipsEntriesWhoseFieldsAreNoTextsOrWhoseIdentifierIsEmpty)
     ASSERT_NO_THROW(widget = Gui::WidgetGenerator::Create(description, "core"));
     ASSERT_TRUE(widget);
     EXPECT_EQ(Find<QFormLayout>(widget->GetWidgetPtr(), "layout")->rowCount(), 1);
-    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::StartsWith("Parameter '' needs"),
-                                                     testing::StartsWith("Parameter 'numbered' needs"),
-                                                     testing::StartsWith("Parameter 'flagged' needs"),
-                                                     testing::StartsWith("Parameter 'typed' needs")));
+    EXPECT_THAT(log.Warnings(),
+                testing::ElementsAre(
+                    testing::StartsWith("Parameter '' needs"), testing::StartsWith("Parameter '/' needs"),
+                    testing::StartsWith("Parameter '//' needs"), testing::StartsWith("Parameter 'numbered' needs"),
+                    testing::StartsWith("Parameter 'flagged' needs"), testing::StartsWith("Parameter 'typed' needs")));
 
     widget->SetData(Tree("", R"({"name": "abc", "other": 1})"));
     TypeOver(Find<QLineEdit>(widget->GetWidgetPtr()), "typed");
