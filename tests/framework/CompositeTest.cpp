@@ -130,6 +130,36 @@ TEST(Merger, OffersWhatEverySetAllowsInTheOrderOfTheSmallest)
         testing::ElementsAre("ConstraintMerger::ApplyConstraints: Constraints values does not have intersection."));
 }
 
+// Values are found in the other sets by their own equality: -0 is 0, a tree is its children, and a value
+// that equals nothing (NaN) still passes where no other set is asked about it.
+TEST(Merger, FindsInTheOtherSetsExactlyTheValuesThatEqualThoseOfTheChosenOne)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const Property tree = Tree("", R"({"width": 352, "height": 288})");
+    const Property otherTree = Tree("", R"({"width": 352, "height": 289})");
+    const std::vector<std::pair<std::vector<std::vector<NamedValue>>, std::vector<std::string>>> cases{
+        {{{{"zero", Value(0.0)}}, {{"zero", Value(-0.0)}}}, {"Add zero", "Commit"}},
+        {{{{"size", tree}}, {{"size", otherTree}, {"size", tree}}}, {"Add size", "Commit"}},
+        {{{{"size", tree}}, {{"size", otherTree}}}, {"Commit"}},
+        {{{{"one", Value(1LL)}}, {{"one", Value(1.0)}}}, {"Commit"}},
+        {{{{"one", Value(1LL)}, {"two", Value(2LL)}}, {{"ONE", Value(1LL)}, {"two", Value(2LL)}}},
+         {"Add two", "Commit"}},
+        {{{{"nan", Value(nan)}, {"nan", Value(nan)}}}, {"Add nan", "Add nan", "Commit"}},
+        {{{{"nan", Value(nan)}}, {{"nan", Value(nan)}}}, {"Commit"}},
+    };
+    for (const auto& [sets, expected] : cases) {
+        const boost::intrusive_ptr<Journal> target = new Journal;
+        const boost::intrusive_ptr<ConstraintMerger> merger = ConstraintMerger::Create(target);
+        for (const std::vector<NamedValue>& set : sets) {
+            for (const auto& [name, value] : set)
+                merger->AddValue(name, value);
+            merger->Commit();
+        }
+        merger->ApplyConstraints();
+        EXPECT_EQ(target->lines, expected) << testing::PrintToString(sets);
+    }
+}
+
 TEST(Merger, ComparesValuesAsWellAsNamesAndPassesRangesOn)
 {
     const boost::intrusive_ptr<Journal> target = new Journal;
