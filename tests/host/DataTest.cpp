@@ -1,3 +1,4 @@
+#include <support/Rules.h>
 #include <support/Support.h>
 
 #include <Conf/IFormatCodec.h>
@@ -32,7 +33,7 @@ void ExpectWithinConstraints(const Conf::IDataHelper& helper, const Property& da
 }
 
 /// The slave paths of the rules in force that the stream breaks: the rules of its format and its filters.
-std::vector<std::string> BrokenRules(const Conf::IDataHelper& formatHelper, const Property& stream)
+std::vector<std::string> BrokenStreamRules(const Conf::IDataHelper& formatHelper, const Property& stream)
 {
     Conf::RuleList rules;
     formatHelper.GetRules(rules);
@@ -44,20 +45,7 @@ std::vector<std::string> BrokenRules(const Conf::IDataHelper& formatHelper, cons
         CreateDataHelperAuto(filter.GetName(), isCodec ? codec.GetString() : "")->GetRules(rules);
     }
 
-    std::vector<std::string> broken;
-    for (const auto& [name, rule] : rules) {
-        const std::string& master = rule->GetMasterPath();
-        const std::string& slave = rule->GetSlavePath();
-        if (!stream.ChildExistsByPath(slave)
-            || (!master.empty() && !rule->GetCondition()->Test(stream.ChildByPath(master))))
-            continue;
-        // A size picked from a list is stored as the custom mode, beside the size that the rule is about.
-        const bool customSize = stream.ChildByPath(slave).HasSameData(Property("", Proc::IResize::FRAME_SIZE_CUSTOM));
-        const std::string tested = customSize ? slave.substr(0, slave.rfind(Property::SEPARATOR)) : slave;
-        if (!rule->GetConstraint()->Test(stream.ChildByPath(tested)))
-            broken.push_back(slave);
-    }
-    return broken;
+    return BrokenRules(rules, stream);
 }
 
 TEST(Constraints, TestEveryValueExactly)
@@ -148,7 +136,7 @@ TEST(BuiltInData, EveryPresetSatisfiesItsConstraintsAndRules)
                 ExpectWithinConstraints(*CreateDataHelperAuto(filter.GetName(), isCodec ? codec.GetString() : ""),
                                         filter);
             }
-            EXPECT_THAT(BrokenRules(*formatHelper, stream), testing::IsEmpty());
+            EXPECT_THAT(BrokenStreamRules(*formatHelper, stream), testing::IsEmpty());
         }
     }
 
@@ -166,10 +154,11 @@ TEST(BuiltInData, AFixedFrameSizeRuleJudgesTheStoredSize)
     Property stream = preset->GetStream(0);
     ASSERT_EQ(stream[IPreset::KEY_TYPE_ID].GetString(), IPreset::STREAM_TYPE_VIDEO);
     const std::string size = JoinPath(Proc::IFilterResize::CLASS_ID, Proc::IResize::CLASS_ID);
-    ASSERT_THAT(BrokenRules(*formatHelper, stream), testing::IsEmpty());
+    ASSERT_THAT(BrokenStreamRules(*formatHelper, stream), testing::IsEmpty());
 
     stream.ChildByPath(size).SetChildT<long long>(Conf::IFormatCodecVideo::TAG_WIDTH, 640);
-    EXPECT_THAT(BrokenRules(*formatHelper, stream), testing::Contains(JoinPath(size, Proc::IResize::FRAME_SIZE_MODE)));
+    EXPECT_THAT(BrokenStreamRules(*formatHelper, stream),
+                testing::Contains(JoinPath(size, Proc::IResize::FRAME_SIZE_MODE)));
 }
 
 TEST(BuiltInData, TheExtensionOfAnImageSequenceFollowsItsCodec)

@@ -1,3 +1,4 @@
+#include <support/Rules.h>
 #include <support/Support.h>
 
 #include <Conf/IFormatCodec.h>
@@ -5,7 +6,6 @@
 #include <Conf/IFormatCodecVideo.h>
 #include <Conf/IFormatFile.h>
 #include <Core/CoreManager.h>
-#include <Core/RefCounted.h>
 #include <Proc/Filters.h>
 
 #include <QFile>
@@ -215,67 +215,50 @@ int ChannelsOf(const std::string& layout)
     return channels.at(layout);
 }
 
-/// What a constraint offers: its values, or its range.
-class Offer final : public RefCounted<Conf::IConstraintConsumer>
-{
-public:
-    std::vector<Property> values;
-    long long min = 0;
-    long long max = -1;
-
-    void AddValue(const std::string& /*name*/, const Property& value) override { values.push_back(value); }
-    void SetMinValue(long long value) override { min = value; }
-    void SetMaxValue(long long value) override { max = value; }
-
-    void Reset() override {}
-    void Commit() override {}
-    void SetMaxValue(double /*value*/) override {}
-    void SetMinValue(double /*value*/) override {}
-    void SetStep(double /*value*/) override {}
-    void SetStep(long long /*value*/) override {}
-    Property GetValue() const override { return Property(""); }
-    void SetValue(const Property& /*value*/) override {}
-};
-
 using Settings = std::map<std::string, Property>;
 
 /// The values a user can give one setting; of a range, its ends, the sides around the powers of two that
 /// encoders trip over, and a few drawn at random.
 std::vector<Property> Choices(const Conf::IPropertyConstraint& constraint, std::mt19937& random)
 {
-    const boost::intrusive_ptr<Offer> offer = new Offer;
-    constraint.Apply(offer);
-    if (!offer->values.empty())
-        return offer->values;
-    std::set<long long> picked{offer->min, offer->min + 1, offer->min + 2, offer->max - 1, offer->max};
+    const Offer offer = OfferOf(constraint);
+    if (!offer.values.empty())
+        return offer.values;
+    const long long min = offer.min.value_or(0);
+    const long long max = offer.max.value_or(-1);
+    std::set<long long> picked{min, min + 1, min + 2, max - 1, max};
     for (const long long edge : {18LL, 31LL, 32LL, 4096LL, 8192LL}) {
         picked.insert({edge - 1, edge, edge + 1});
     }
     // The picture sizes of H.263 and the usual video sizes.
     picked.insert({96, 128, 144, 176, 288, 352, 576, 704, 1152, 1408, 720, 1080, 1280, 1920});
-    std::uniform_int_distribution<long long> draw(offer->min, offer->max);
+    std::uniform_int_distribution<long long> draw(min, max);
     for (int i = 0; i < 6; ++i)
         picked.insert(draw(random));
 
     std::vector<Property> choices;
     for (const long long value : picked) {
-        if (value >= offer->min && value <= offer->max)
+        if (value >= min && value <= max)
             choices.push_back(Value(value));
     }
     return choices;
 }
 
-/// True when no rule in force refuses the settings, as the dialog checks them before it stores a preset.
-bool RulesAllow(const Conf::RuleList& rules, const Settings& settings)
+/// The settings as the tree of a stream.
+Property StreamOf(const Settings& settings)
 {
-    return std::all_of(rules.begin(), rules.end(), [&](const auto& named) {
-        const Conf::IPropertyRule& rule = *named.second;
-        const auto master = settings.find(rule.GetMasterPath());
-        const bool inForce =
-            rule.GetMasterPath().empty() || (master != settings.end() && rule.GetCondition()->Test(master->second));
-        const auto slave = settings.find(rule.GetSlavePath());
-        return !inForce || slave == settings.end() || rule.GetConstraint()->Test(slave->second);
-    });
+    Property stream("");
+    for (const auto& [path, value] : settings) {
+        Property* node = &stream;
+        std::size_t start = 0;
+        for (std::size_t split = path.find(Property::SEPARATOR); split != std::string::npos;
+             start = split + Property::SEPARATOR.size(), split = path.find(Property::SEPARATOR, start)) {
+            const std::string key = path.substr(start, split - start);
+            node = node->ChildExists(key) ? &(*node)[key] : &node->Add(Property(key));
+        }
+        node->SetChild(path.substr(start), value);
+    }
+    return stream;
 }
 
 std::string Describe(const Settings& settings)
@@ -353,7 +336,7 @@ protected:
                 *setting = (*values)[rest % values->size()];
                 rest /= values->size();
             }
-            if (!RulesAllow(stream.rules, settings))
+            if (!BrokenRules(stream.rules, StreamOf(settings)).empty())
                 continue;
             ++allowed;
             const Verdict verdict = judge(settings);
@@ -375,10 +358,8 @@ protected:
         std::vector<std::string> codecs;
         if (list == constraints.end())
             return codecs;
-        const boost::intrusive_ptr<Offer> offer = new Offer;
-        list->second->Apply(offer);
         const auto factory = Core::CoreManager::Instance().GetCodecFactory();
-        for (const Property& codec : offer->values) {
+        for (const Property& codec : OfferOf(*list->second).values) {
             const std::string& id = codec.GetString();
             if (id == IFormatCodec::CODEC_ID_AUTO || Conf::IsExternalEncoder(id)
                 || !factory->FindCodecs(id, true, true).empty())

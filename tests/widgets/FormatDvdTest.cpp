@@ -107,7 +107,7 @@ TEST(DvdWidget, GivesBackEachPresetWhateverCameBeforeButTheAudioKeepsTheInputs)
 
 TEST(DvdWidget, TheBitrateKeepsItsRangeFromTheFirstLoadOn)
 {
-    const Offer range = OfferOf(ConstraintsOf(IPreset::KEY_FORMAT, IFormatFile::FORMAT_DVD).at(BITRATE));
+    const Offer range = OfferOf(*ConstraintsOf(IPreset::KEY_FORMAT, IFormatFile::FORMAT_DVD).at(BITRATE));
     ASSERT_TRUE(range.min && range.max);
     for (const std::string& id : DVD_PRESETS) {
         SCOPED_TRACE(id);

@@ -1,37 +1,6 @@
 #include "Owner.h"
 
-#include <Core/RefCounted.h>
-
 namespace Zelnor::Test {
-
-namespace {
-
-class OfferRecorder final : public RefCounted<Conf::IConstraintConsumer>
-{
-public:
-    void Reset() override {}
-    void AddValue(const std::string& /*name*/, const Property& value) override { offer.values.push_back(value); }
-    void Commit() override {}
-    void SetMaxValue(double value) override { offer.max = static_cast<long long>(value); }
-    void SetMaxValue(long long value) override { offer.max = value; }
-    void SetMinValue(double value) override { offer.min = static_cast<long long>(value); }
-    void SetMinValue(long long value) override { offer.min = value; }
-    void SetStep(double /*value*/) override {}
-    void SetStep(long long /*value*/) override {}
-    Property GetValue() const override { return Property(""); }
-    void SetValue(const Property& /*value*/) override {}
-
-    Offer offer;
-};
-
-} // namespace
-
-Offer OfferOf(const Conf::ConstraintPtr& constraint)
-{
-    const boost::intrusive_ptr<OfferRecorder> recorder(new OfferRecorder);
-    constraint->Apply(recorder);
-    return recorder->offer;
-}
 
 Conf::ConstraintMap ConstraintsOf(const std::string& key, const std::string& id)
 {
@@ -50,7 +19,7 @@ Property Varied(Property data, const Conf::ConstraintMap& constraints)
     for (const auto& [path, constraint] : constraints) {
         if (!data.ChildExistsByPath(path))
             continue;
-        const Offer offer = OfferOf(constraint);
+        const Offer offer = OfferOf(*constraint);
         if (!offer.values.empty())
             data.ChildByPath(path).CopyDataFrom(offer.values.back());
         else if (offer.max)

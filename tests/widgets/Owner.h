@@ -1,5 +1,6 @@
 #pragma once
 
+#include <support/Rules.h>
 #include <support/Support.h>
 
 #include <Conf/IDataHelper.h>
@@ -9,16 +10,6 @@
 #include <QVBoxLayout>
 
 namespace Zelnor::Test {
-
-/// What one constraint offers a control: a list of values, or a range.
-struct Offer
-{
-    std::vector<Property> values;
-    std::optional<long long> min;
-    std::optional<long long> max;
-};
-
-Offer OfferOf(const Conf::ConstraintPtr& constraint);
 
 /// The constraints of the data helper of \a key and \a id.
 Conf::ConstraintMap ConstraintsOf(const std::string& key, const std::string& id);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <Conf/IPropertyConstraint.h>
+#include <Conf/IPropertyRule.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the host's constraints offer and what its rules in force allow, read as a test reads them.
+namespace Zelnor::Test {
+
+/// What one constraint offers a control: a list of values, or a range.
+struct Offer
+{
+    std::vector<Core::Property> values;
+    /// The bounds of a range; a bound given as a double is rounded to the nearest integer, and one that is no
+    /// number (NaN) is no bound.
+    std::optional<long long> min;
+    std::optional<long long> max;
+};
+
+Offer OfferOf(const Conf::IPropertyConstraint& constraint);
+
+/// The slave paths of the rules in force that \a settings break. The rules' paths are taken relative to
+/// \a settings, as a stream holds its codec and filters. A rule is in force when it has no master, or when
+/// its master is set and meets the condition; a rule whose slave is not set is kept. A size picked from a
+/// list is stored as the custom mode beside the size itself: a rule on that mode judges the node that holds it.
+std::vector<std::string> BrokenRules(const Conf::RuleList& rules, const Core::Property& settings);
+
+} // namespace Zelnor::Test
