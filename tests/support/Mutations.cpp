@@ -135,7 +135,7 @@ Property Without(const Property& tree, const std::string& path)
     return rest;
 }
 
-const std::vector<Named>& Kinds()
+const std::vector<Named>& ValuesOfEveryKind()
 {
     using Limits = std::numeric_limits<double>;
     static const std::vector<Named> kinds = {
@@ -172,7 +172,7 @@ const std::vector<std::string>& OddTexts()
 {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> all;
-        for (const auto& [what, value] : Kinds()) {
+        for (const auto& [what, value] : ValuesOfEveryKind()) {
             if (value.GetType() == PropertyTypes::String && value.GetString().size() <= 100)
                 all.push_back(value.GetString());
         }
@@ -193,7 +193,7 @@ std::vector<Mutation> MutationsOf(const Property& tree)
         mutations.push_back({path, "without it", std::nullopt, false});
         for (const auto& [what, value] : same)
             mutations.push_back({path, what, value, true});
-        for (const auto& [what, value] : Kinds()) {
+        for (const auto& [what, value] : ValuesOfEveryKind()) {
             const bool isSame = std::any_of(same.begin(), same.end(),
                                             [&value = value](const Named& other) { return other.second == value; });
             if (!leaf.HasSameData(value) && !isSame)

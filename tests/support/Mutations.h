@@ -45,7 +45,7 @@ Core::Property Mutated(Core::Property tree, const Mutation& mutation);
 /// whole and not, -0, NaN, both infinities and 1e300; a ratio; texts that read as numbers and texts that do
 /// not, the empty text, one of 100,000 characters and one that is not ASCII; an empty array and a node.
 /// Each with the name that a test shows for it.
-const std::vector<std::pair<std::string, Core::Property>>& Kinds();
+const std::vector<std::pair<std::string, Core::Property>>& ValuesOfEveryKind();
 /// The texts of the table of kinds, as a user might type them, and a few more that read as numbers in an
 /// odd way; none longer than a hundred characters.
 const std::vector<std::string>& OddTexts();

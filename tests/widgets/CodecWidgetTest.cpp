@@ -215,35 +215,53 @@ Property CodecNode(const std::string& rootKey, const std::string& codec, const s
 
 // Values of another kind, as other hosts and hand edits write them, show as the same value, and one that
 // no control can show keeps none of the others from loading.
+/// The text that a control of the widget shows: a slider's position, a box's current entry, an edit's text.
+QString ShownIn(const SettingsWidgetPtr& widget, const QString& name)
+{
+    QWidget* control = InBlock(widget, name);
+    if (const auto* slider = qobject_cast<QSlider*>(control))
+        return QString::number(slider->value());
+    if (const auto* box = qobject_cast<QComboBox*>(control))
+        return box->currentText();
+    if (const auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    ADD_FAILURE() << "no text in " << name.toStdString();
+    return {};
+}
+
 TEST(CodecWidgets, ShowValuesOfAnotherKindAsTheSameValue)
 {
-    const Kind& audioKind = KindOf("Zelnor::Gui::SettingsWidgetAudioCodec");
-    const SettingsWidgetPtr audio = audioKind.make();
-    Owner audioOwner(*audio);
-    const std::string aac = IFormatCodecAudio::CODEC_ID_AAC;
-    audioOwner.Load(
-        ConstraintsOf(audioKind.rootKey, aac),
-        CodecNode(audioKind.rootKey, aac,
-                  {Property(IFormatCodec::TAG_BITRATE_MODE, IFormatCodec::TAG_BITRATE_MODE_VBR),
-                   Property(IFormatCodec::TAG_QUALITY, 3.0), Property(IFormatCodec::TAG_BITRATE, "192000")}));
-    EXPECT_EQ(InBlock<QSlider>(audio, "qualitySlider")->value(), 3);
-    EXPECT_EQ(InBlock<QComboBox>(audio, "audioBitrateBox")->currentText(), "192");
-    ExpectHolds(audio->GetData(),
-                CodecNode("", aac,
-                          {Property(IFormatCodec::TAG_BITRATE_MODE, IFormatCodec::TAG_BITRATE_MODE_VBR),
-                           Property(IFormatCodec::TAG_QUALITY, 3), Property(IFormatCodec::TAG_BITRATE, 192000)}));
-
-    const Kind& videoKind = KindOf("Zelnor::Gui::SettingsWidgetVideoCodecCVBR");
-    const SettingsWidgetPtr video = videoKind.make();
-    Owner videoOwner(*video);
-    const std::string vp9 = IFormatCodecVideo::CODEC_ID_VP9;
-    videoOwner.Load(
-        ConstraintsOf(videoKind.rootKey, vp9),
-        CodecNode(videoKind.rootKey, vp9,
-                  {Property(IFormatCodec::TAG_BITRATE_MODE, IFormatCodec::TAG_BITRATE_MODE_CBR),
-                   Property(IFormatCodec::TAG_BITRATE, "2500000"), Property(IFormatCodec::TAG_QUALITY, "high")}));
-    EXPECT_EQ(InBlock<QLineEdit>(video, "bitrateEdit")->text(), "2500");
-    EXPECT_EQ(video->GetData()[IFormatCodec::TAG_BITRATE], Property(IFormatCodec::TAG_BITRATE, 2500000));
+    const struct
+    {
+        const char* widget;
+        std::string codec;
+        std::vector<Property> stored;
+        std::vector<std::pair<QString, QString>> shown;
+        std::vector<Property> kept;
+    } cases[] = {
+        {"Zelnor::Gui::SettingsWidgetAudioCodec",
+         IFormatCodecAudio::CODEC_ID_AAC,
+         {Property(IFormatCodec::TAG_BITRATE_MODE, IFormatCodec::TAG_BITRATE_MODE_VBR),
+          Property(IFormatCodec::TAG_QUALITY, 3.0), Property(IFormatCodec::TAG_BITRATE, "192000")},
+         {{"qualitySlider", "3"}, {"audioBitrateBox", "192"}},
+         {Property(IFormatCodec::TAG_QUALITY, 3), Property(IFormatCodec::TAG_BITRATE, 192000)}},
+        {"Zelnor::Gui::SettingsWidgetVideoCodecCVBR",
+         IFormatCodecVideo::CODEC_ID_VP9,
+         {Property(IFormatCodec::TAG_BITRATE_MODE, IFormatCodec::TAG_BITRATE_MODE_CBR),
+          Property(IFormatCodec::TAG_BITRATE, "2500000"), Property(IFormatCodec::TAG_QUALITY, "high")},
+         {{"bitrateEdit", "2500"}},
+         {Property(IFormatCodec::TAG_BITRATE, 2500000)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widget);
+        const Kind& kind = KindOf(c.widget);
+        const SettingsWidgetPtr widget = kind.make();
+        Owner owner(*widget);
+        owner.Load(ConstraintsOf(kind.rootKey, c.codec), CodecNode(kind.rootKey, c.codec, c.stored));
+        for (const auto& [control, text] : c.shown)
+            EXPECT_EQ(ShownIn(widget, control), text) << control.toStdString();
+        ExpectHolds(widget->GetData(), CodecNode("", c.codec, c.kept));
+    }
 }
 
 // A codec node with nothing but its codec: the widget gives back what it shows and makes no empty node.

@@ -390,24 +390,40 @@ TEST_F(ResizeWidget, ClampsEachLoadedDimensionAloneAndThenMatchesTheEntry)
     EXPECT_EQ(widget->GetData(), Custom(1280, 1080));
 }
 
-// The fitting choice comes back although the tree holds no size: the edits keep the size shown before.
+// A tree without width and height loads whole: its frame size and method come back, and the edits keep the size
+// shown before.
 TEST_F(ResizeWidget, LoadsATreeWithoutASizeWhole)
 {
-    Load(Custom(1000, 500));
-    Property tree(IFilterResize::CLASS_ID);
-    Property& resizer = tree.SetChild(IResize::CLASS_ID);
-    resizer.SetChildT(IResize::FRAME_SIZE_MODE, IResize::FRAME_SIZE_CUSTOM);
-    resizer.SetChildT(IResize::MODE, IResize::MODE_SMART_FIT);
+    const struct
+    {
+        std::string frameSize;
+        std::string mode;
+        QString entry;
+        QString method;
+    } cases[] = {
+        {IResize::FRAME_SIZE_CUSTOM, IResize::MODE_SMART_FIT, "Smart fit...", "Smart fit"},
+        {IResize::FRAME_SIZE_HALF_ORIGINAL, IResize::MODE_CROP, "1/2 of original size", "Crop"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frameSize + " " + c.mode);
+        Load(Custom(1000, 500));
+        Property tree(IFilterResize::CLASS_ID);
+        Property& resizer = tree.SetChild(IResize::CLASS_ID);
+        resizer.SetChildT(IResize::FRAME_SIZE_MODE, c.frameSize);
+        resizer.SetChildT(IResize::MODE, c.mode);
 
-    Log log;
-    EXPECT_NO_THROW(widget->SetData(tree));
-    EXPECT_EQ(FrameSizeBox()->currentText(), "Smart fit...");
-    EXPECT_EQ(Size(), "1000 x 500");
-    const Property data = widget->GetData();
-    const Property expected = Custom(1000, 500, IResize::MODE_SMART_FIT);
-    for (const Property& setting : expected[IResize::CLASS_ID])
-        EXPECT_EQ(data.ChildByPath(Tag(setting.GetName())), setting);
-    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::StartsWith("The resize settings hold no whole width")));
+        Log log;
+        EXPECT_NO_THROW(widget->SetData(tree));
+        EXPECT_EQ(FrameSizeBox()->currentText(), c.entry);
+        EXPECT_EQ(MethodBox()->currentText(), c.method);
+        EXPECT_EQ(Size(), "1000 x 500");
+        const Property data = widget->GetData();
+        const Property expected = ResizeTree(c.frameSize, 1000, 500, "bicubic", c.mode);
+        for (const Property& setting : expected[IResize::CLASS_ID])
+            EXPECT_EQ(data.ChildByPath(Tag(setting.GetName())), setting);
+        EXPECT_THAT(log.Warnings(),
+                    testing::ElementsAre(testing::StartsWith("The resize settings hold no whole width")));
+    }
 }
 
 TEST_F(ResizeWidget, AFreshWidgetOfSizeNodesShowsTheStoredMethodAndItsPreview)
