@@ -98,10 +98,10 @@ std::string TypeOf(const Property& stream)
 Property Normalized(Property format)
 {
     if (!format.ChildExists(IFormatFile::TAG_CONTAINER)
-        || format[IFormatFile::TAG_CONTAINER].GetString() != IFormatFile::FORMAT_DVD)
+        || !format[IFormatFile::TAG_CONTAINER].HasSameData(Property("", IFormatFile::FORMAT_DVD)))
         return format;
     const std::string resampler = Gui::JoinPath(IPreset::KEY_STREAMS, "1", "resampleFilter", "resampler");
-    if (format.ChildExistsByPath(resampler)) {
+    if (format.ChildExistsByPath(resampler) && format.ChildByPath(resampler).GetType() == PropertyTypes::Array) {
         format.ChildByPath(resampler).SetChildT("sampleRate", -1);
         format.ChildByPath(resampler).SetChildT("layout", std::string("unknown"));
     }
@@ -864,6 +864,8 @@ Property RandomUser::Shown(Property copy) const
     if (!format.ChildExists(IPreset::KEY_STREAMS) || tabs->isHidden())
         return copy;
     for (Property& stream : format[IPreset::KEY_STREAMS]) {
+        if (stream.GetType() != PropertyTypes::Array)
+            continue;
         const std::string type = TypeOf(stream);
         const QWidget* page =
             m_dialog->findChild<QWidget*>(type == IPreset::STREAM_TYPE_VIDEO ? "videoTab" : "audioTab");
@@ -890,6 +892,15 @@ RandomUser::Snapshot RandomUser::Take() const
 }
 
 void RandomUser::Check(const std::string& action, const Allowed& allowed)
+{
+    try {
+        CheckAfter(action, allowed);
+    } catch (const std::exception& error) {
+        Fail("a check after " + action + " met what it cannot read: " + error.what());
+    }
+}
+
+void RandomUser::CheckAfter(const std::string& action, const Allowed& allowed)
 {
     ProcessEvents();
     if (m_modals.hung)
@@ -1006,7 +1017,7 @@ void RandomUser::CheckDialog()
             for (Gui::ISettingsWidget* codec : SettingsWidgetsIn(*m_dialog, layout)) {
                 const Property data = codec->GetData();
                 const auto id = data.FindChild(Conf::IFormatCodec::TAG_CODEC_ID);
-                const std::string inEffect = id != data.end() ? id->GetString() : std::string();
+                const std::string inEffect = id != data.end() ? Core::PropertyValueToString(*id) : std::string();
                 if (Text(chosen).find('"' + inEffect + '"') == std::string::npos)
                     Fail("the codec chooser shows " + Text(chosen) + " while the codec in effect is " + inEffect);
             }

@@ -92,6 +92,7 @@ private:
 
     // Checks.
     void Check(const std::string& action, const Allowed& allowed);
+    void CheckAfter(const std::string& action, const Allowed& allowed);
     /// The ids of the presets that the action stored.
     std::vector<std::string> CheckStorage(const Allowed& allowed);
     void CheckDialog();
