@@ -115,22 +115,31 @@ bool IsUnder(const std::string& path, const std::string& node)
 // invents no empty node, shows the value where it is the same in another kind, and gives back what it shows.
 TEST(ForeignTrees, EveryWidgetLoadsWhatItCanAndGivesBackExactlyWhatItShows)
 {
+    const std::vector<Subject> subjects = Subjects();
+    // The nodes given to widgets of one class hold mostly the same settings: each kind of change goes to one of
+    // them in turn, so that every setting of the class meets every kind once.
+    std::map<std::string, std::size_t> turns;
+    const auto classOf = [](const Subject& subject) {
+        return std::string(subject.make()->GetWidgetPtr()->metaObject()->className());
+    };
+    for (const Subject& subject : subjects)
+        turns[classOf(subject)] += subject.nodes.size();
+    std::map<std::string, std::size_t> turn;
+
     int trees = 0;
     int settled = 0;
-    for (const Subject& subject : Subjects()) {
+    for (const Subject& subject : subjects) {
         const std::vector<std::string> tags = LeavesOf(subject.defaults);
-
-        for (std::size_t n = 0; n < subject.nodes.size(); ++n) {
-            const Property& node = subject.nodes[n];
+        const std::string widgetClass = classOf(subject);
+        for (const Property& node : subject.nodes) {
+            const std::size_t mine = turn[widgetClass]++;
             const Gui::SettingsWidgetPtr plain = subject.make();
             Owner plainOwner(*plain);
             plainOwner.Load(subject.constraints, node);
             const Property expected = plain->GetData();
 
             for (const Mutation& mutation : MutationsOf(node)) {
-                // The nodes of one widget hold mostly the same settings: each kind of change goes to one of them in
-                // turn, so that every setting meets every kind once.
-                if (std::hash<std::string>()(mutation.what) % subject.nodes.size() != n)
+                if (std::hash<std::string>()(mutation.what) % turns[widgetClass] != mine)
                     continue;
                 SCOPED_TRACE(subject.name + ": " + mutation.path + " as " + mutation.what + " in "
                              + Gui::Serialized(node));
