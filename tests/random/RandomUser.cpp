@@ -351,7 +351,7 @@ void RandomUser::AddForeignPresets(int count)
 {
     const Conf::PresetList builtIns = StandIn::BuiltInPresets().presets;
     for (int i = 0; i < count; ++i) {
-        const Conf::PresetPtr original = builtIns[Random(static_cast<int>(builtIns.size()))];
+        const Conf::PresetPtr& original = builtIns[Random(static_cast<int>(builtIns.size()))];
         const Conf::EditablePresetPtr preset = CopyOf(original);
         Property format = preset->GetFormat();
         std::vector<Mutation> made;
@@ -375,7 +375,7 @@ Mutation RandomUser::Mutate(Property& format)
 {
     const int dice = Random(100);
     if (dice < 8 && format.ChildExists(IFormatFile::TAG_CONTAINER)) {
-        const Mutation dvd{IFormatFile::TAG_CONTAINER, "a DVD", Property("", IFormatFile::FORMAT_DVD), false};
+        Mutation dvd{IFormatFile::TAG_CONTAINER, "a DVD", Property("", IFormatFile::FORMAT_DVD), false};
         format = Mutated(format, dvd);
         return dvd;
     }
@@ -390,7 +390,7 @@ Mutation RandomUser::Mutate(Property& format)
         const std::string path =
             JoinPath(IPreset::KEY_STREAMS, streams[index].GetName(), codecKey, Conf::IFormatCodec::TAG_CODEC_ID);
         if (format.ChildExistsByPath(path)) {
-            const Mutation codec{path, "another codec", Property("", ids[Random(static_cast<int>(ids.size()))]), false};
+            Mutation codec{path, "another codec", Property("", ids[Random(static_cast<int>(ids.size()))]), false};
             format = Mutated(format, codec);
             return codec;
         }
@@ -1161,9 +1161,7 @@ void RandomUser::CheckStoredReturnsItself(const std::string& id)
     if (stored == m_stored.end())
         return;
     ++m_returned;
-    const ClientAPI::PresetStoragePtr reopened = OpenStorage();
-    for (const ClientAPI::PresetStoragePtr& storage : {m_storage, reopened}) {
-        const std::string where = storage == m_storage ? "" : " after the storage was opened again";
+    const auto check = [&](const ClientAPI::PresetStoragePtr& storage, const std::string& where) {
         const UneditedOk ok = OkUnedited(storage, id);
         if (ok.refused)
             Fail("an OK without an edit of the stored " + id + where
@@ -1177,7 +1175,9 @@ void RandomUser::CheckStoredReturnsItself(const std::string& id)
                  + stored->second);
         if (Take() != m_stored)
             Fail("an OK without an edit of the stored " + id + where + " changed the storage");
-    }
+    };
+    check(m_storage, "");
+    check(OpenStorage(), " after the storage was opened again");
 }
 
 RandomUser::UneditedOk RandomUser::OkUnedited(const ClientAPI::PresetStoragePtr& storage, const std::string& id)
