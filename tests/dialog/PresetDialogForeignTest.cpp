@@ -103,8 +103,8 @@ TEST_F(PresetDialogForeign, AValueThatTheRulesNoLongerAllowIsKeptAsItIsShown)
         Stream(format, IPreset::STREAM_TYPE_AUDIO).ChildByPath(SAMPLE_RATE) = 176400LL;
     });
     OpenOn(preset);
-    const QString shown = Box("sampleRateBox")->currentText();
-    EXPECT_EQ(shown, "Same as input");
+    // AAC takes no sample rate above 96 kHz.
+    EXPECT_EQ(Box("sampleRateBox")->currentText(), "96 kHz");
 
     // An unedited OK keeps what the dialog shows, as an edit, and its rule check has tested that.
     const Conf::PresetPtr kept = Kept();
@@ -112,7 +112,7 @@ TEST_F(PresetDialogForeign, AValueThatTheRulesNoLongerAllowIsKeptAsItIsShown)
     EXPECT_NE(kept, preset);
     EXPECT_EQ(kept->GetName(), "Custom *");
     Property format = kept->GetFormat();
-    EXPECT_EQ(Stream(format, IPreset::STREAM_TYPE_AUDIO).ChildByPath(SAMPLE_RATE).GetInt64(), -1);
+    EXPECT_EQ(Stream(format, IPreset::STREAM_TYPE_AUDIO).ChildByPath(SAMPLE_RATE).GetInt64(), 96000);
     EXPECT_THAT(answers.alerts, IsEmpty());
 
     // Save as keeps the same.
