@@ -162,7 +162,8 @@ std::string Described(const Property& value)
     return "'" + (text.size() > shown ? text.substr(0, shown) + "..." : text) + "'";
 }
 
-/// The whole number in [low, high] on the step's grid from \a base that is nearest to \a wanted.
+/// The whole number in [low, high] on the step's grid from \a base that is nearest to \a wanted, the lower
+/// of two that are as near.
 std::optional<long long> NearestOnGrid(double wanted, long long low, long long high, long long base, long long step)
 {
     if (low > high)
@@ -170,7 +171,8 @@ std::optional<long long> NearestOnGrid(double wanted, long long low, long long h
     // Wider than a double where the platform has it, so that large bounds stay exact.
     using Wide = long double;
     const Wide clamped = std::clamp<Wide>(wanted, low, high);
-    Wide nearest = base + std::round((clamped - base) / step) * step;
+    // Halfway between two steps, the lower one.
+    Wide nearest = base + std::ceil((clamped - base) / step - 0.5L) * step;
     if (nearest > high)
         nearest -= step;
     if (nearest < low)
@@ -180,7 +182,8 @@ std::optional<long long> NearestOnGrid(double wanted, long long low, long long h
     return static_cast<long long>(nearest);
 }
 
-/// The value of \a kind that every constraint allows and that lies nearest to \a wanted.
+/// The value of \a kind that every constraint allows and that lies nearest to \a wanted, the lower of two
+/// that are as near.
 std::optional<Property> Nearest(double wanted, PropertyTypes kind, const std::vector<Conf::ConstraintPtr>& constraints)
 {
     std::vector<boost::intrusive_ptr<Offer>> offers;
@@ -191,13 +194,17 @@ std::optional<Property> Nearest(double wanted, PropertyTypes kind, const std::ve
     const auto list = std::find_if(offers.begin(), offers.end(), [](const auto& offer) { return offer->IsList(); });
     if (list != offers.end()) {
         std::optional<Property> best;
-        double distance = std::numeric_limits<double>::infinity();
+        double bestNumber = 0;
         for (const Property& value : (*list)->Values()) {
             const std::optional<Property> candidate = SameValueAs(kind, value);
             const std::optional<double> number = candidate ? NumberOf(*candidate) : std::nullopt;
-            if (number && std::abs(*number - wanted) < distance && PassesAll(*candidate, constraints)) {
-                distance = std::abs(*number - wanted);
+            if (!number || !PassesAll(*candidate, constraints))
+                continue;
+            const double distance = std::abs(*number - wanted);
+            const double bestDistance = std::abs(bestNumber - wanted);
+            if (!best || distance < bestDistance || (distance == bestDistance && *number < bestNumber)) {
                 best = candidate;
+                bestNumber = *number;
             }
         }
         return best;

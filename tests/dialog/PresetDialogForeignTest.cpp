@@ -10,6 +10,9 @@
 #include <QLayout>
 #include <QLineEdit>
 
+#include <limits>
+#include <optional>
+
 namespace Zelnor::Test {
 namespace {
 
@@ -243,6 +246,131 @@ TEST_F(PresetDialogForeign, ANewCodecOffersOnlyWhatEveryRuleInForceAllows)
         ASSERT_NE(Kept(), nullptr);
         EXPECT_THAT(answers.alerts, IsEmpty());
         EXPECT_EQ(Box("audioBitrateBox")->currentText(), shown);
+    }
+}
+
+/// One setting of one stream that a preset from elsewhere holds otherwise than the host would, and what the
+/// stream holds once the dialog shows it.
+struct Foreign
+{
+    std::string what;
+    std::string preset;
+    std::string type;
+    std::string path;
+    /// What stands at the path; nothing takes the setting out.
+    std::optional<Property> given;
+    std::string shownPath;
+    Property shown;
+};
+
+/// Sets, or with nothing removes, the setting at \a path below \a node.
+void Put(Property& node, const std::string& path, const std::optional<Property>& value)
+{
+    const std::size_t split = path.rfind(Property::SEPARATOR);
+    Property& parent = split == std::string::npos ? node : node.ChildByPath(path.substr(0, split));
+    const std::string name = split == std::string::npos ? path : path.substr(split + Property::SEPARATOR.size());
+    if (value) {
+        parent.SetChild(name, *value);
+        return;
+    }
+    Property without(parent.GetName());
+    for (const Property& child : parent) {
+        if (child.GetName() != name)
+            without.Add(child);
+    }
+    parent = without;
+}
+
+std::vector<Foreign> ForeignSettings()
+{
+    const std::string video = IPreset::STREAM_TYPE_VIDEO;
+    const std::string audio = IPreset::STREAM_TYPE_AUDIO;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::string bitrate = "videoCodec/bitrate";
+    const std::string width = "resizeFilter/resizer/width";
+    const std::string height = "resizeFilter/resizer/height";
+    const std::string audioBitrate = "audioCodec/bitrate";
+    return {
+        // A value that no control can show takes the nearest allowed number, or else the default.
+        {"an infinite bitrate", "mp4-720p", video, bitrate, Value(infinity), bitrate, Value(4000000LL)},
+        {"a bitrate past the range", "mp4-720p", video, bitrate, Value(1e300), bitrate, Value(100000000LL)},
+        {"a fractional bitrate", "mp4-720p", video, bitrate, Value(2500000.5), bitrate, Value(2500000LL)},
+        {"a bitrate of words", "mp4-720p", video, bitrate, Value(std::string("fast")), bitrate, Value(4000000LL)},
+        {"a bitrate that is true", "mp4-720p", video, bitrate, Value(true), bitrate, Value(4000000LL)},
+        {"a height that is a node", "mp4-720p", video, height, Property(""), height, Value(720LL)},
+        {"a width that is true", "mp4-720p", video, width, Value(true), width, Value(1280LL)},
+        {"an odd width", "mp4-720p", video, width, Value(1281LL), width, Value(1280LL)},
+        {"a pixel aspect that is no number", "mp4-720p", video, "resizeFilter/resizer/aspectX", Value(nan),
+         "resizeFilter/resizer/aspectX", Value(1LL)},
+        {"an infinite pixel aspect", "mp4-720p", video, "resizeFilter/resizer/aspectY", Value(-infinity),
+         "resizeFilter/resizer/aspectY", Value(1LL)},
+        {"a pixel aspect that is false", "mp4-720p", video, "resizeFilter/resizer/aspectX", Value(false),
+         "resizeFilter/resizer/aspectX", Value(1LL)},
+        {"codec options that are a number", "mp4-720p", video, "videoCodec/options", Value(5LL),
+         "videoCodec/options/preset", Value(std::string("medium"))},
+        {"an unknown x264 preset", "mp4-720p", video, "videoCodec/options/preset", Value(std::string("placebo2")),
+         "videoCodec/options/preset", Value(std::string("medium"))},
+        {"an unknown resize method", "mp4-720p", video, "resizeFilter/resizer/resizeMethod",
+         Value(std::string("lanczos4")), "resizeFilter/resizer/resizeMethod", Value(std::string("bicubic"))},
+        {"a resize filter that is a number", "mp4-720p", video, "resizeFilter", Value(5LL), width, Value(1280LL)},
+        {"a resize filter that is a word", "mp4-720p", video, "resizeFilter", Value(std::string("flat")),
+         "resizeFilter/resizer/aspectY", Value(1LL)},
+        {"an AAC bitrate of older rules", "mp4-720p", audio, audioBitrate, Value(130000LL), audioBitrate,
+         Value(128000LL)},
+        {"an AAC bitrate of 0", "mp4-720p", audio, audioBitrate, Value(0LL), audioBitrate, Value(16000LL)},
+        {"a negative AAC bitrate", "mp4-720p", audio, audioBitrate, Value(-128000LL), audioBitrate, Value(16000LL)},
+        {"an AAC bitrate that is no number", "mp4-720p", audio, audioBitrate, Value(nan), audioBitrate,
+         Value(128000LL)},
+        {"a quality that is no number", "mp4-720p", audio, "audioCodec/quality", Value(nan), "audioCodec/quality",
+         Value(4LL)},
+        // The same value in another kind is kept in the setting's kind.
+        {"a whole width of another kind", "mp4-720p", video, width, Value(1280.0), width, Value(1280LL)},
+        {"a height as a text", "mp4-720p", video, height, Value(std::string("320")), height, Value(320LL)},
+        {"an audio codec named by a text", "mp4-720p", audio, "audioCodec", Value(std::string("aac")),
+         "audioCodec/codec", Value(std::string("aac"))},
+        // A DVD shows no stream tabs, and its streams still keep to the format and the rules.
+        {"a DVD with DTS audio", "dvd-pal-wide", audio, "audioCodec/codec", Value(std::string("dts")),
+         "audioCodec/codec", Value(std::string("ac3"))},
+        {"a DVD with AAC audio", "dvd-pal-wide", audio, "audioCodec/codec", Value(std::string("aac")),
+         "audioCodec/codec", Value(std::string("ac3"))},
+        {"a DVD with an unnamed audio codec", "dvd-pal-wide", audio, "audioCodec/codec", Value(std::string()),
+         "audioCodec/codec", Value(std::string("ac3"))},
+        {"a DVD of single pictures", "dvd-pal-wide", video, "videoCodec/codec", Value(std::string("pgmyuv")),
+         "videoCodec/codec", Value(std::string("mpeg2video"))},
+        {"a DVD without a video codec", "dvd-pal-wide", video, "videoCodec", std::nullopt, "videoCodec/codec",
+         Value(std::string("mpeg2video"))},
+        {"a DVD bitrate past the format's range", "dvd-pal-wide", video, bitrate, Value(12000000LL), bitrate,
+         Value(9800000LL)},
+        {"a DVD resize filter that is a number", "dvd-pal-wide", video, "resizeFilter", Value(1LL), height,
+         Value(576LL)},
+    };
+}
+
+TEST_F(PresetDialogForeign, EverySettingIsShownAndKeptInItsOwnKind)
+{
+    for (const Foreign& c : ForeignSettings()) {
+        SCOPED_TRACE(c.what);
+        const Conf::PresetPtr preset =
+            Variant(c.preset, [&c](Property& format) { Put(Stream(format, c.type), c.path, c.given); });
+        OpenOn(preset);
+
+        // An unedited OK is never refused, and keeps what the dialog shows, as an edit.
+        const Conf::PresetPtr kept = Kept();
+        EXPECT_THAT(answers.alerts, IsEmpty());
+        ASSERT_NE(kept, nullptr);
+        EXPECT_NE(kept, preset);
+        EXPECT_EQ(kept->GetName(), "Custom *");
+        Property format = kept->GetFormat();
+        ASSERT_TRUE(Stream(format, c.type).ChildExistsByPath(c.shownPath));
+        const Property& shown = Stream(format, c.type).ChildByPath(c.shownPath);
+        EXPECT_TRUE(shown.HasSameData(c.shown)) << Gui::Serialized(shown);
+
+        // What OK stored shows itself again: reopened, an unedited OK returns it as it is.
+        const Conf::PresetPtr stored = UserPresets(storage).at("Custom *");
+        OpenOn(stored);
+        EXPECT_EQ(Kept(), stored);
+        EXPECT_THAT(answers.alerts, IsEmpty());
     }
 }
 
