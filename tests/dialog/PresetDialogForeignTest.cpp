@@ -374,6 +374,82 @@ TEST_F(PresetDialogForeign, EverySettingIsShownAndKeptInItsOwnKind)
     }
 }
 
+TEST_F(PresetDialogForeign, ATypedValueIsReadInItsSettingsKind)
+{
+    struct Case
+    {
+        std::string what;
+        std::string path;
+        Property given;
+        QString edit;
+        QString shown;
+        QString typed;
+        Property stored;
+    };
+    const std::string bitrate = "videoCodec/bitrate";
+    const std::string width = "resizeFilter/resizer/width";
+    const std::string height = "resizeFilter/resizer/height";
+    const std::vector<Case> cases = {
+        {"an infinite bitrate", bitrate, Value(std::numeric_limits<double>::infinity()), "bitrateEdit", "4000", "3000",
+         Value(3000000LL)},
+        {"a whole width of another kind", width, Value(1280.0), "widthEdit", "1280", "1000", Value(1000LL)},
+        {"a height as a text", height, Value(std::string("320")), "heightEdit", "320", "400", Value(400LL)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenOn(Variant("mp4-720p", [&c](Property& format) {
+            Stream(format, IPreset::STREAM_TYPE_VIDEO).ChildByPath(c.path).CopyDataFrom(c.given);
+        }));
+        Show(*dialog);
+        Tabs(*dialog)->setCurrentWidget(Page(IPreset::STREAM_TYPE_VIDEO));
+        auto* edit = Find<QLineEdit>(Page(IPreset::STREAM_TYPE_VIDEO), c.edit);
+        EXPECT_EQ(edit->text(), c.shown);
+        TypeOver(edit, c.typed);
+
+        Property format = Kept()->GetFormat();
+        EXPECT_THAT(answers.alerts, IsEmpty());
+        const Property& video = Stream(format, IPreset::STREAM_TYPE_VIDEO);
+        EXPECT_TRUE(video.ChildByPath(c.path).HasSameData(c.stored)) << Gui::Serialized(video.ChildByPath(c.path));
+        // The other side of the frame follows it in whole pixels.
+        if (c.path == width) {
+            EXPECT_EQ(video.ChildByPath(height).GetType(), PropertyTypes::Int64);
+            EXPECT_EQ(video.ChildByPath(height).GetInt64(), 562);
+        }
+    }
+}
+
+TEST_F(PresetDialogForeign, ASettingThatNoControlShowsStaysAsItIsAlsoWhereItIsNoNumber)
+{
+    const Conf::PresetPtr preset = Variant("mp4-720p", [](Property& format) {
+        format.SetChild("muxerNote", Value(std::numeric_limits<double>::quiet_NaN()));
+        Stream(format, IPreset::STREAM_TYPE_VIDEO)
+            .ChildByPath("videoCodec/options")
+            .SetChild("lookahead", Value(std::numeric_limits<double>::quiet_NaN()));
+    });
+    OpenOn(preset);
+    EXPECT_EQ(Kept(), preset);
+    EXPECT_THAT(UserPresets(OpenStorage()), IsEmpty());
+}
+
+TEST_F(PresetDialogForeign, ACodecInPlaceOfOneThatCannotBeOfferedKeepsEverySettingItAllows)
+{
+    const Conf::PresetPtr preset = Variant("mkv-original", [](Property& format) {
+        Property& codec = Stream(format, IPreset::STREAM_TYPE_VIDEO)[IPreset::KEY_FILTER_VIDEO_CODEC];
+        codec = Tree(IPreset::KEY_FILTER_VIDEO_CODEC, R"({"codec": "av1", "bitrateMode": "cbr", "bitrate": 6000000,
+            "passes": "twoPass", "options": {"preset": "slow", "profile": "main", "x264Tune": "film",
+            "tiles": 4}, "cpuUsed": 3})");
+    });
+    OpenOn(preset);
+    EXPECT_EQ(Chosen(IPreset::STREAM_TYPE_VIDEO), "h264");
+    EXPECT_EQ(Box("encodingPassesBox")->currentIndex(), 1);
+
+    Property format = Kept()->GetFormat();
+    EXPECT_EQ(Stream(format, IPreset::STREAM_TYPE_VIDEO)[IPreset::KEY_FILTER_VIDEO_CODEC],
+              Tree(IPreset::KEY_FILTER_VIDEO_CODEC, R"({"codec": "h264", "bitrateMode": "cbr", "bitrate": 6000000,
+                  "passes": "twoPass", "options": {"preset": "slow", "profile": "main", "x264Tune": "film"},
+                  "quality": 3})"));
+}
+
 TEST_F(PresetDialogForeign, SaveAsAndOkCheckWhatTheEditInProgressCommits)
 {
     // A width past the edit's range passes while it is typed; the end of the edit brings it into the range,
