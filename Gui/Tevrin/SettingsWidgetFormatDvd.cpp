@@ -117,15 +117,17 @@ Property SettingsWidgetFormatDvd::Prescribed(Property format)
 void SettingsWidgetFormatDvd::SetData(const Property& data)
 {
     const Property prescribed = Prescribed(data);
+    // A box whose setting the tree lacks shows none, as on the first load: a sink that reads the widget while
+    // it loads must not find the last tree's value there.
+    if (!prescribed.ChildExists(IFormatFile::TAG_DISK_SIZE))
+        m_ui->dvdTypeBox->setCurrentIndex(-1);
     {
         // The standard's frame is brought in below, once the box shows the whole tree, on every load alike.
         const QSignalBlocker quiet(m_ui->tvStandardBox);
-        SettingsWidgetImpl::SetData(prescribed);
         if (!prescribed.ChildExists(IFormatFile::TAG_DVD_STANDARD))
             m_ui->tvStandardBox->setCurrentIndex(-1);
+        SettingsWidgetImpl::SetData(prescribed);
     }
-    if (!prescribed.ChildExists(IFormatFile::TAG_DISK_SIZE))
-        m_ui->dvdTypeBox->setCurrentIndex(-1);
 
     if (m_consumers[IFormatFile::TAG_DVD_STANDARD]->GetValue().GetType() == PropertyTypes::String) {
         try {
@@ -138,7 +140,8 @@ void SettingsWidgetFormatDvd::SetData(const Property& data)
     ShowAspect();
 }
 
-/// Selects the aspect that the frame size and the pixel aspect that the widget holds give.
+/// Selects the aspect that the frame size and the pixel aspect that the widget holds give, and leaves them as
+/// they are.
 void SettingsWidgetFormatDvd::ShowAspect()
 {
     // The owner goes on to load the streams: a format node without a whole frame size and pixel aspect
@@ -157,6 +160,8 @@ void SettingsWidgetFormatDvd::ShowAspect()
                                           NumberAt(data, pixelAspectXPath), NumberAt(data, pixelAspectYPath), frameX,
                                           frameY);
     const bool isStandard = frameX == 4 && frameY == 3;
+    // Showing the aspect that the tree holds derives nothing from it.
+    const QSignalBlocker quiet(m_ui->aspectRatioBox);
     m_consumers[TAG_ASPECT]->SetValue(Property("", isStandard ? FRAME_ASPECT_4_3 : FRAME_ASPECT_16_9));
 }
 
