@@ -252,7 +252,11 @@ void PresetDialog::ResetStreamWidgets(const Property& format)
     const int previousTab = tabs->currentIndex();
     tabs->clear();
 
-    const std::string container = format[IFormatFile::TAG_CONTAINER].GetString();
+    // A container that is no text names no format that the host knows.
+    const auto containerNode = format.FindChild(IFormatFile::TAG_CONTAINER);
+    const std::string container = containerNode != format.end() && containerNode->GetType() == PropertyTypes::String
+                                      ? containerNode->GetString()
+                                      : std::string();
     if (container == IFormatFile::FORMAT_DVD) {
         // The format widget edits the streams itself.
         tabs->hide();

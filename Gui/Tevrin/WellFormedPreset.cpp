@@ -442,35 +442,34 @@ std::vector<std::string> OfferedCodecs(const std::vector<Conf::ConstraintPtr>& c
     return codecs;
 }
 
-/// Gives the stream a codec that its chooser offers, and the codec's settings; adds the codec's constraints,
-/// rules and defaults to the stream's.
-void WellFormCodec(Property& stream, const std::string& type, Constraints& constraints, Conf::RuleList& rules,
+/// Gives the stream's codec node of \a codecKey a codec and its settings: where the format takes streams of this
+/// type, one that the chooser offers; elsewhere the codec that the node names, where the host knows it. Adds the
+/// codec's constraints, rules and defaults to the stream's.
+void WellFormCodec(Property& stream, const std::string& codecKey, Constraints& constraints, Conf::RuleList& rules,
                    Property& defaults, const WellFormer& former)
 {
-    const std::string codecKey = PresetPaths::CodecKeyOfType(type);
-    const std::string codecPath = PresetPaths::CodecIdPath(codecKey);
-    const std::vector<std::string> offered = OfferedCodecs(ConstraintsAt(constraints, codecPath));
-    if (offered.empty())
+    const std::vector<std::string> offered =
+        OfferedCodecs(ConstraintsAt(constraints, PresetPaths::CodecIdPath(codecKey)));
+    const auto node = stream.FindChild(codecKey);
+    if (offered.empty() && node == stream.end())
         return;
 
     // A text in place of the codec's node names the codec.
     Property codec(codecKey);
-    const auto node = stream.FindChild(codecKey);
     if (node != stream.end() && node->GetType() == PropertyTypes::Array)
         codec.CopyDataFrom(*node);
     else if (node != stream.end() && node->GetType() == PropertyTypes::String)
         codec.SetChildT(Conf::IFormatCodec::TAG_CODEC_ID, node->GetString());
     const std::string id = TypeId(codec);
 
-    const bool isOffered = std::find(offered.begin(), offered.end(), id) != offered.end();
+    const bool isOffered = offered.empty() || std::find(offered.begin(), offered.end(), id) != offered.end();
     const std::string& chosen = isOffered ? id : offered.front();
-    const Conf::DataHelperPtr helper = CreateDataHelperAuto(codecKey, chosen);
+    const Conf::DataHelperPtr helper = chosen.empty() ? nullptr : CreateDataHelperAuto(codecKey, chosen);
     if (!helper)
         return;
-    if (!isOffered) {
-        LOG(WARNING) << "The codec '" << id << "' of the " << type << " stream cannot be offered; '" << chosen
+    if (!isOffered)
+        LOG(WARNING) << "The codec '" << id << "' in '" << codecKey << "' cannot be offered; '" << chosen
                      << "' takes its place.";
-    }
     codec.SetChildT(Conf::IFormatCodec::TAG_CODEC_ID, chosen);
 
     Conf::ConstraintMap own;
@@ -484,6 +483,9 @@ void WellFormCodec(Property& stream, const std::string& type, Constraints& const
     stream.SetChild(codecKey, codec);
 }
 
+/// The codecs and filters of a stream take the settings that the host knows for them; where the format takes
+/// streams of the stream's type, its codec is one that the chooser offers, and the format's constraints and
+/// rules hold too.
 void WellFormStream(Property& stream, const Conf::ConstraintMap& formatConstraints, const Conf::RuleList& formatRules)
 {
     if (stream.GetType() != PropertyTypes::Array)
@@ -491,16 +493,15 @@ void WellFormStream(Property& stream, const Conf::ConstraintMap& formatConstrain
     const auto typeId = stream.FindChild(IPreset::KEY_TYPE_ID);
     const std::string type =
         typeId != stream.end() && typeId->GetType() == PropertyTypes::String ? typeId->GetString() : std::string();
-    if (type != IPreset::STREAM_TYPE_AUDIO && type != IPreset::STREAM_TYPE_VIDEO)
-        return;
-    Constraints constraints = StreamConstraints(formatConstraints, stream.GetName(), type);
-    if (!constraints.count(PresetPaths::CodecIdPath(PresetPaths::CodecKeyOfType(type))))
-        return;
+    const bool isStream = type == IPreset::STREAM_TYPE_AUDIO || type == IPreset::STREAM_TYPE_VIDEO;
+    Constraints constraints = isStream ? StreamConstraints(formatConstraints, stream.GetName(), type) : Constraints();
+    const bool isTaken = isStream && constraints.count(PresetPaths::CodecIdPath(PresetPaths::CodecKeyOfType(type)));
 
     const WellFormer former("stream '" + stream.GetName() + "'");
-    Conf::RuleList rules = formatRules;
+    Conf::RuleList rules = isTaken ? formatRules : Conf::RuleList();
     Property defaults(stream.GetName());
-    WellFormCodec(stream, type, constraints, rules, defaults, former);
+    for (const std::string* codecKey : {&IPreset::KEY_FILTER_VIDEO_CODEC, &IPreset::KEY_FILTER_AUDIO_CODEC})
+        WellFormCodec(stream, *codecKey, constraints, rules, defaults, former);
 
     const std::set<std::string> notFilters{IPreset::KEY_TYPE_ID, IPreset::KEY_FILTER_AUDIO_CODEC,
                                            IPreset::KEY_FILTER_VIDEO_CODEC};
@@ -525,22 +526,25 @@ void WellFormStream(Property& stream, const Conf::ConstraintMap& formatConstrain
 
 Property WellFormedFormat(const Property& format)
 {
-    const auto container = format.FindChild(Conf::IFormatFile::TAG_CONTAINER);
-    if (container == format.end() || container->GetType() != PropertyTypes::String)
+    if (format.GetType() != PropertyTypes::Array)
         return format;
-    const Conf::DataHelperPtr helper = CreateDataHelperAuto(IPreset::KEY_FORMAT, container->GetString());
-    if (!helper)
-        return format;
-
-    Conf::ConstraintMap formatConstraints;
-    helper->GetConstraints(formatConstraints);
-    Constraints own;
-    AddConstraints(own, formatConstraints, "");
-    Conf::RuleList rules;
-    helper->GetRules(rules);
-
     Property wellFormed(format);
-    WellFormer("format").Node(wellFormed, helper->GetDefaultData(), "", own, Keep::Everything);
+
+    // A container that the host does not know brings no settings, constraints or rules of its own.
+    const auto container = format.FindChild(Conf::IFormatFile::TAG_CONTAINER);
+    const Conf::DataHelperPtr helper = container != format.end() && container->GetType() == PropertyTypes::String
+                                           ? CreateDataHelperAuto(IPreset::KEY_FORMAT, container->GetString())
+                                           : nullptr;
+    Conf::ConstraintMap formatConstraints;
+    Conf::RuleList rules;
+    if (helper) {
+        helper->GetConstraints(formatConstraints);
+        helper->GetRules(rules);
+        Constraints own;
+        AddConstraints(own, formatConstraints, "");
+        WellFormer("format").Node(wellFormed, helper->GetDefaultData(), "", own, Keep::Everything);
+    }
+
     const auto streams = wellFormed.FindChild(IPreset::KEY_STREAMS);
     if (streams != wellFormed.end() && streams->GetType() == PropertyTypes::Array) {
         for (Property& stream : *streams)

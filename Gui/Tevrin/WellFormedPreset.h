@@ -14,8 +14,9 @@ namespace Zelnor::Gui {
 /// - a setting that is missing, or a leaf that stands where the default is a node, takes the default;
 /// - a stream whose codec the format does not take or that cannot be encoded here gets the first codec that
 ///   the chooser offers, keeping every setting that the new codec allows as it is.
-/// Settings that the defaults do not name stay as they are, and so do streams of a type that the format
-/// does not take. A node that holds no container is returned unchanged.
+/// The codecs and filters of a stream that the format does not take, or of a format that the host does not
+/// know, still take their settings' kinds; only a codec that the host does not know stays as it is, and so do
+/// the settings that the defaults do not name.
 Core::Property WellFormedFormat(const Core::Property& format);
 
 } // namespace Zelnor::Gui

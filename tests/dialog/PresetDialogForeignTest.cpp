@@ -4,11 +4,13 @@
 #include "DialogFixture.h"
 
 #include <Conf/IFormatCodec.h>
+#include <Conf/IFormatFile.h>
 #include <Gui/Tevrin/CodecSelectionDialog.h>
 #include <Gui/Tevrin/Settings.h>
 
 #include <QLayout>
 #include <QLineEdit>
+#include <QTextBrowser>
 
 #include <limits>
 #include <optional>
@@ -448,6 +450,35 @@ TEST_F(PresetDialogForeign, ACodecInPlaceOfOneThatCannotBeOfferedKeepsEverySetti
               Tree(IPreset::KEY_FILTER_VIDEO_CODEC, R"({"codec": "h264", "bitrateMode": "cbr", "bitrate": 6000000,
                   "passes": "twoPass", "options": {"preset": "slow", "profile": "main", "x264Tune": "film"},
                   "quality": 3})"));
+}
+
+TEST_F(PresetDialogForeign, AFormatThatTheHostDoesNotKnowKeepsItsContainerAndItsStreamsTheirKinds)
+{
+    for (const Property& container : {Value(2500000.5), Value(std::string("128000"))}) {
+        SCOPED_TRACE(Gui::Serialized(container));
+        const Conf::PresetPtr preset = Variant("mp4-720p", [&container](Property& format) {
+            format[Conf::IFormatFile::TAG_CONTAINER].CopyDataFrom(container);
+        });
+        Conf::PresetList presets = storage->GetPresets();
+        presets.push_back(preset);
+        dialog = Open(presets, preset, true);
+        // The debug panel shows this preset's copy, not the one loaded before it.
+        const Property copy = Gui::Deserialized(Find<QTextBrowser>(dialog.get(), "json")->toPlainText().toStdString());
+        EXPECT_EQ(Gui::Serialized(copy[IPreset::KEY_FORMAT]), Gui::Serialized(preset->GetFormat()));
+        EXPECT_EQ(Kept(), preset);
+
+        const Conf::PresetPtr odd = Variant("mp4-720p", [&container](Property& format) {
+            format[Conf::IFormatFile::TAG_CONTAINER].CopyDataFrom(container);
+            Stream(format, IPreset::STREAM_TYPE_VIDEO).ChildByPath("resizeFilter/resizer/aspectX") = 720.0;
+        });
+        OpenOn(odd);
+        Property format = Kept()->GetFormat();
+        EXPECT_TRUE(format[Conf::IFormatFile::TAG_CONTAINER].HasSameData(container));
+        EXPECT_TRUE(Stream(format, IPreset::STREAM_TYPE_VIDEO)
+                        .ChildByPath("resizeFilter/resizer/aspectX")
+                        .HasSameData(Value(720LL)));
+        EXPECT_THAT(answers.alerts, IsEmpty());
+    }
 }
 
 TEST_F(PresetDialogForeign, SaveAsAndOkCheckWhatTheEditInProgressCommits)
