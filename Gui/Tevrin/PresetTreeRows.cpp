@@ -60,11 +60,14 @@ private:
 
 } // namespace
 
+// The tag is taken by value: that is the signature that hosts call.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool IsFormatGroup(std::string tag)
 {
     return StartsWith(tag, IPreset::FORMAT_TAG_PREFIX);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool IsDeviceGroup(std::string tag)
 {
     return StartsWith(tag, IPreset::DEVICE_TAG_PREFIX);
