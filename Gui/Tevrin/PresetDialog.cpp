@@ -19,10 +19,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QTextEdit>
 
 namespace Zelnor::Gui {
 
@@ -31,6 +33,18 @@ using Conf::IPreset;
 using Core::Property;
 
 namespace {
+
+/// Whether a field of text has text selected; nothing for a widget that is no field of text.
+std::optional<bool> SelectionIn(const QObject* widget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->hasSelectedText();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(widget))
+        return edit->textCursor().hasSelection();
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(widget))
+        return edit->textCursor().hasSelection();
+    return std::nullopt;
+}
 
 /// The first stream node of that type, or null.
 const Property* FirstStreamOfType(const Property& format, const std::string& type)
@@ -73,7 +87,7 @@ PresetDialog::PresetDialog(ClientAPI::PresetStoragePtr storage, const Conf::Pres
     auto* copy = new QShortcut(QKeySequence::Copy, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(copy, &QShortcut::activated, this, &PresetDialog::CopyPresetNameToClipboard);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
-        if (qobject_cast<QLineEdit*>(now) && isAncestorOf(now))
+        if (SelectionIn(now).has_value() && isAncestorOf(now))
             now->installEventFilter(this);
     });
 
@@ -413,13 +427,13 @@ void PresetDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-/// A field of text copies its selection; without one it leaves the key to the dialog's copy of the name.
+/// A field of text copies its selection, also one that is read only and so would not claim the key;
+/// without a selection it leaves the key to the dialog's copy of the name.
 bool PresetDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* edit = qobject_cast<QLineEdit*>(watched);
-        if (edit && !edit->hasSelectedText() && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-            event->ignore();
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (const std::optional<bool> selected = SelectionIn(watched)) {
+            event->setAccepted(*selected);
             return true;
         }
     }
