@@ -346,6 +346,8 @@ std::vector<Foreign> ForeignSettings()
          Value(9800000LL)},
         {"a DVD resize filter that is a number", "dvd-pal-wide", video, "resizeFilter", Value(1LL), height,
          Value(576LL)},
+        {"a DVD with AC-3 past what the format takes", "dvd-pal-wide", audio, audioBitrate, Value(640000LL),
+         audioBitrate, Value(448000LL)},
     };
 }
 
