@@ -5,14 +5,14 @@
 #include "PresetDialogCommon.h"
 #include "PropertyUtils.h"
 #include "Settings.h"
+#include "SettingsWidgetFormatDvd.h"
 #include "Tevrin.h"
+#include "WellFormedPreset.h"
 #include "ui_PresetDialog.h"
 
 #include <App/Application.h>
-#include <Conf/IFormatCodecAudio.h>
 #include <Conf/IFormatFile.h>
 #include <Core/Localization.h>
-#include <Proc/Filters.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -58,17 +58,6 @@ const Property* FirstStreamOfType(const Property& format, const std::string& typ
             return &stream;
     }
     return nullptr;
-}
-
-/// The settings of a DVD that its format widget sets whatever the preset holds: the audio keeps the input's
-/// sample rate and channels.
-const std::vector<std::string>& PrescribedByTheFormat()
-{
-    static const std::string resampler =
-        JoinPath(IPreset::KEY_STREAMS, "1", Proc::IFilterResample::CLASS_ID, Proc::IResample::CLASS_ID);
-    static const std::vector<std::string> paths = {JoinPath(resampler, Conf::IFormatCodecAudio::TAG_SAMPLE_RATE),
-                                                   JoinPath(resampler, Conf::IFormatCodecAudio::TAG_LAYOUT)};
-    return paths;
 }
 
 } // namespace
@@ -188,20 +177,16 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
     m_modified = m_editPreset && ShowsOtherSettings(*preset);
 }
 
-/// Whether the editable copy holds other settings than \a preset: loading it gave some setting a value that
-/// its control could show, or filled a setting in. What a format widget that edits the streams itself
-/// prescribes is its own design, not a change of that kind.
+/// Whether the editable copy holds other settings than \a preset: loading it had to make it well formed, or a
+/// control could not show a value as the preset holds it. What a format widget prescribes, whatever the
+/// preset holds, is its own design, not a change of that kind. The serialized forms are compared, in which a
+/// value that is not a number equals itself.
 bool PresetDialog::ShowsOtherSettings(const Conf::IPreset& preset) const
 {
     Property loaded = preset.GetFormat();
-    const Property& shown = m_editPreset->GetFormat();
-    if (m_ui->mediaDataWidget->isHidden()) {
-        for (const std::string& path : PrescribedByTheFormat()) {
-            if (loaded.ChildExistsByPath(path) && shown.ChildExistsByPath(path))
-                loaded.ChildByPath(path) = shown.ChildByPath(path);
-        }
-    }
-    return loaded != shown;
+    if (dynamic_cast<const SettingsWidgetFormatDvd*>(m_formatWidget.get()))
+        loaded = SettingsWidgetFormatDvd::Prescribed(loaded);
+    return Serialized(loaded) != Serialized(m_editPreset->GetFormat());
 }
 
 void PresetDialog::Reset(const Conf::PresetPtr& preset)
@@ -212,12 +197,14 @@ void PresetDialog::Reset(const Conf::PresetPtr& preset)
     try {
         m_audio.Reset();
         m_video.Reset();
-        const Property& format = preset->GetFormat();
         if (m_debugMode)
             m_ui->initialData->setPlainText(QString::fromStdString(Serialized(preset->GetData())));
 
+        // The widgets get only values that they can show as they are, and so keep what they show.
+        const Property format = WellFormedFormat(preset->GetFormat());
         m_editPreset = Conf::Preset::Create(preset->GetData());
         m_editPreset->SetName(m_presetStorage ? m_presetStorage->UserPresetName(preset) : preset->GetName());
+        m_editPreset->SetFormat(format);
 
         ResetFormatWidget(format);
         ResetStreamWidgets(format);
@@ -279,7 +266,11 @@ void PresetDialog::ResetStreamWidgets(const Property& format)
     const int previousTab = tabs->currentIndex();
     tabs->clear();
 
-    const std::string container = format[IFormatFile::TAG_CONTAINER].GetString();
+    // A container that is no text names no format that the host knows.
+    const auto containerNode = format.FindChild(IFormatFile::TAG_CONTAINER);
+    const std::string container = containerNode != format.end() && containerNode->GetType() == PropertyTypes::String
+                                      ? containerNode->GetString()
+                                      : std::string();
     if (container == IFormatFile::FORMAT_DVD) {
         // The format widget edits the streams itself.
         tabs->hide();

@@ -295,4 +295,8 @@ private:
     mutable RefillMemo* m_refill = nullptr;
 };
 
+/// Whether \a tag names a group of format presets, or of device presets, by its prefix; letter case counts.
+TEVRIN_EXPORT bool IsFormatGroup(std::string tag);
+TEVRIN_EXPORT bool IsDeviceGroup(std::string tag);
+
 } // namespace Zelnor::Gui
