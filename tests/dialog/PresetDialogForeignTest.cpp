@@ -3,6 +3,8 @@
 
 #include "DialogFixture.h"
 
+#include <support/Mutations.h>
+
 #include <Conf/IFormatCodec.h>
 #include <Conf/IFormatFile.h>
 #include <Gui/Tevrin/CodecSelectionDialog.h>
@@ -265,24 +267,6 @@ struct Foreign
     Property shown;
 };
 
-/// Sets, or with nothing removes, the setting at \a path below \a node.
-void Put(Property& node, const std::string& path, const std::optional<Property>& value)
-{
-    const std::size_t split = path.rfind(Property::SEPARATOR);
-    Property& parent = split == std::string::npos ? node : node.ChildByPath(path.substr(0, split));
-    const std::string name = split == std::string::npos ? path : path.substr(split + Property::SEPARATOR.size());
-    if (value) {
-        parent.SetChild(name, *value);
-        return;
-    }
-    Property without(parent.GetName());
-    for (const Property& child : parent) {
-        if (child.GetName() != name)
-            without.Add(child);
-    }
-    parent = without;
-}
-
 std::vector<Foreign> ForeignSettings()
 {
     const std::string video = IPreset::STREAM_TYPE_VIDEO;
@@ -355,8 +339,10 @@ TEST_F(PresetDialogForeign, EverySettingIsShownAndKeptInItsOwnKind)
 {
     for (const Foreign& c : ForeignSettings()) {
         SCOPED_TRACE(c.what);
-        const Conf::PresetPtr preset =
-            Variant(c.preset, [&c](Property& format) { Put(Stream(format, c.type), c.path, c.given); });
+        const Conf::PresetPtr preset = Variant(c.preset, [&c](Property& format) {
+            Property& stream = Stream(format, c.type);
+            stream = Mutated(stream, {c.path, c.what, c.given});
+        });
         OpenOn(preset);
 
         // An unedited OK is never refused, and keeps what the dialog shows, as an edit.
