@@ -1120,12 +1120,13 @@ void RandomUser::CheckKinds(const std::string& what, const Property& format)
                 faults.push_back(JoinPath(where, path) + " is " + Text(node.ChildByPath(path)));
         }
     };
+    // The container names the format's defaults and has none of its own; in a format that the host does not
+    // know, no chooser offers codecs.
     const auto container = format.FindChild(IFormatFile::TAG_CONTAINER);
-    if (container == format.end() || container->GetType() != PropertyTypes::String) {
-        faults.push_back("the container is " + (container == format.end() ? "missing" : Text(*container)));
-    } else {
-        check("the format", CreateDataHelperAuto(IPreset::KEY_FORMAT, container->GetString()), format);
-    }
+    const Conf::DataHelperPtr formatHelper = container != format.end() && container->GetType() == PropertyTypes::String
+                                                 ? CreateDataHelperAuto(IPreset::KEY_FORMAT, container->GetString())
+                                                 : nullptr;
+    check("the format", formatHelper, format);
     if (format.ChildExists(IPreset::KEY_STREAMS)) {
         for (const Property& stream : format[IPreset::KEY_STREAMS]) {
             for (const Property& filter : stream) {
@@ -1136,10 +1137,11 @@ void RandomUser::CheckKinds(const std::string& what, const Property& format)
                     continue;
                 }
                 const auto codec = filter.FindChild(Conf::IFormatCodec::TAG_CODEC_ID);
-                if (filter.GetType() != PropertyTypes::Array || codec == filter.end()
-                    || codec->GetType() != PropertyTypes::String)
+                const bool named = filter.GetType() == PropertyTypes::Array && codec != filter.end()
+                                   && codec->GetType() == PropertyTypes::String;
+                if (!named && formatHelper)
                     faults.push_back(where + " names no codec: " + Text(filter));
-                else if (!codec->GetString().empty())
+                else if (named && !codec->GetString().empty())
                     check(where, CreateDataHelperAuto(filter.GetName(), codec->GetString()), filter);
             }
         }
