@@ -1065,9 +1065,11 @@ void RandomUser::CheckLoad()
                  + Text(expected) + "\nCopy:\n" + Text(format));
     }
 
-    // A preset whose OK has been tried in the language of the moment gives the same outcome again.
+    // A preset whose OK has been tried in the language of the moment gives the same outcome again; every
+    // built-in one has its own dialog test of an unedited OK.
     const std::string probe = Text(preset->GetData()) + (m_language ? "in the other language" : "");
-    if (m_storage->GetPreset(preset->GetId()) != preset || !m_probed.insert(probe).second)
+    if (!preset->HasTag(IPreset::KEY_USER_PRESET) || m_storage->GetPreset(preset->GetId()) != preset
+        || !m_probed.insert(probe).second)
         return;
     const UneditedOk ok = OkUnedited(m_storage, preset->GetId());
     ++m_uneditedOks;

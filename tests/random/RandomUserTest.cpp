@@ -12,8 +12,8 @@
 // stored holds its settings in their kinds and, opened in a new dialog, also after the storage was opened again,
 // and OK'd without an edit, returns itself byte for byte. A failure names its seed and the actions up to it.
 //
-// TEVRIN_RANDOM_SEEDS (a count from seed 1, or first-last) and TEVRIN_RANDOM_ACTIONS (per seed) set the amount of work;
-// TEVRIN_RANDOM_SEEDS=17-17 replays seed 17.
+// TEVRIN_RANDOM_SEEDS (a count from seed 1, or first-last) and TEVRIN_RANDOM_ACTIONS (per seed, in both pools) set the
+// amount of work; TEVRIN_RANDOM_SEEDS=17-17 replays seed 17.
 
 #include "RandomUser.h"
 
@@ -23,11 +23,14 @@ namespace {
 /// The seeds that the tests run without a setting.
 const std::vector<unsigned> FIXED_SEEDS = {1, 2, 3, 4};
 constexpr int FIXED_ACTIONS = 100;
+/// A preset from elsewhere is stored again as an edit by the OK that each of its loads is checked with, and
+/// each store is checked in two more dialogs: the runs from elsewhere are shorter, to take as long.
+constexpr int FIXED_FOREIGN_ACTIONS = 60;
 
-int Actions()
+int Actions(int fixed)
 {
     const int actions = qEnvironmentVariableIntValue("TEVRIN_RANDOM_ACTIONS");
-    return actions > 0 ? actions : FIXED_ACTIONS;
+    return actions > 0 ? actions : fixed;
 }
 
 std::vector<unsigned> Seeds()
@@ -50,13 +53,13 @@ class RandomUserTest : public testing::TestWithParam<unsigned>
 TEST_P(RandomUserTest, KeepsEverySettingThatItShowsAndStores)
 {
     RandomUser user(GetParam());
-    user.Run(Actions());
+    user.Run(Actions(FIXED_ACTIONS));
 }
 
 TEST_P(RandomUserTest, KeepsWhatItShowsOfPresetsFromElsewhere)
 {
     RandomUser user(GetParam(), RandomUser::Pool::Foreign);
-    user.Run(Actions());
+    user.Run(Actions(FIXED_FOREIGN_ACTIONS));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomUserTest, testing::ValuesIn(Seeds()),
