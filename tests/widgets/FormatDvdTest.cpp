@@ -1,5 +1,7 @@
 #include "Owner.h"
 
+#include <support/Mutations.h>
+
 #include <Conf/IFormatCodecAudio.h>
 #include <Conf/IFormatCodecVideo.h>
 #include <Conf/IFormatFile.h>
@@ -103,16 +105,6 @@ TEST(DvdWidget, GivesBackEachPresetWhateverCameBeforeButTheAudioKeepsTheInputs)
             EXPECT_EQ(dvd.widget->GetStreamCount(), 2U);
         }
     }
-}
-
-Property Without(const Property& node, const std::string& name)
-{
-    Property without(node.GetName());
-    for (const Property& child : node) {
-        if (child.GetName() != name)
-            without.Add(child);
-    }
-    return without;
 }
 
 TEST(DvdWidget, EveryLoadOfATreeShowsTheSameIntoANewWidgetOrThisOne)
