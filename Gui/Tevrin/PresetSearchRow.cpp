@@ -7,14 +7,14 @@
 namespace Zelnor::Gui {
 
 PresetSearchRow::PresetSearchRow(const QTreeWidgetItem& row)
-    : QTreeWidgetItem(row)
+    : PresetRow(row)
 {
     FoldTexts();
 }
 
 void PresetSearchRow::setData(int column, int role, const QVariant& value)
 {
-    QTreeWidgetItem::setData(column, role, value);
+    PresetRow::setData(column, role, value);
     if (column == 0 && (role == PresetNameRole || role == PresetExtensionRole)) {
         FoldTexts();
         m_stale = true;
@@ -23,7 +23,7 @@ void PresetSearchRow::setData(int column, int role, const QVariant& value)
 
 void PresetSearchRow::read(QDataStream& in)
 {
-    QTreeWidgetItem::read(in);
+    PresetRow::read(in);
     FoldTexts();
     m_stale = true;
 }

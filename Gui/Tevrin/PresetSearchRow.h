@@ -1,8 +1,9 @@
 #pragma once
 
+#include "PresetRow.h"
+
 #include <QString>
 #include <QStringMatcher>
-#include <QTreeWidgetItem>
 
 namespace Zelnor::Gui {
 
@@ -12,7 +13,7 @@ namespace Zelnor::Gui {
 /// whenever either is written, so that a keystroke compares them as they are without folding them again.
 /// It also keeps the state that the last search gave it, so that a search touches only the rows whose state
 /// changes.
-class PresetSearchRow final : public QTreeWidgetItem
+class PresetSearchRow final : public PresetRow
 {
 public:
     /// A shown copy of \a row, of the same type.

@@ -2,6 +2,7 @@
 // texts that the rows show.
 
 #include "PresetItemDelegate.h"
+#include "PresetRow.h"
 #include "PresetSearchRow.h"
 #include "PresetTreeWidget.h"
 #include "ui_PresetTreeWidget.h"
@@ -80,9 +81,8 @@ struct PresetTreeWidget::GroupTab
     PresetList& presets;
 };
 
-/// What the rows of one refill share. Each tab shows every preset once more, in rows as wide as those of
-/// the other group tab, and descriptions repeat from preset to preset: a preset's row is made once and
-/// copied, and each text is elided once per width, which spares most of the text shaping.
+/// What the rows of one refill share. Each tab shows every preset once more: a preset's row is made once
+/// and copied, and the rows of one image share its icon.
 struct PresetTreeWidget::RefillMemo
 {
     /// A preset's first row, kept with the preset so that its address names no other.
@@ -94,8 +94,6 @@ struct PresetTreeWidget::RefillMemo
 
     std::unordered_map<const IPreset*, Prototype> rows;
     QHash<QString, QIcon> icons;
-    QHash<QPair<QString, int>, QString> elided;
-    QHash<RowTextsKey, RowTexts> texts;
     /// Whether the rows are elided as they are made, before they enter their trees.
     bool elideAhead = false;
 };
@@ -122,7 +120,7 @@ QTreeWidgetItem* PresetTreeWidget::CreatePresetWidgetItem(boost::intrusive_ptr<c
     if (!preset)
         BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("Preset can't be NULL")));
 
-    auto row = std::make_unique<QTreeWidgetItem>();
+    auto row = std::make_unique<PresetRow>();
     const QString name = QString::fromStdString(m_presetStorage->LocalizedName(preset));
     const QString extension = QString::fromStdString(preset->GetExtension());
 
@@ -237,7 +235,7 @@ QTreeWidgetItem* PresetTreeWidget::NewPresetRow(const boost::intrusive_ptr<const
     const auto copy = [kind](const QTreeWidgetItem& row) -> QTreeWidgetItem* {
         if (kind == RowKind::Search)
             return new PresetSearchRow(row);
-        return new QTreeWidgetItem(row);
+        return new PresetRow(row);
     };
 
     if (!m_refill || !preset) {
@@ -421,17 +419,12 @@ void PresetTreeWidget::ElideTextInItems(QList<QTreeWidgetItem*> rows)
     }
 }
 
-QString PresetTreeWidget::ElidedText(const QFontMetrics& metrics, const QString& text, int width) const
+QExplicitlySharedDataPointer<const PresetRowLook> PresetTreeWidget::CurrentRowLook(const QFont& font) const
 {
-    if (!m_refill)
-        return metrics.elidedText(text, Qt::ElideRight, width);
-
-    // The font is the same throughout a refill.
-    const QPair<QString, int> key(text, width);
-    const auto known = m_refill->elided.constFind(key);
-    if (known != m_refill->elided.constEnd())
-        return *known;
-    return *m_refill->elided.insert(key, metrics.elidedText(text, Qt::ElideRight, width));
+    if (!m_rowLook
+        || !m_rowLook->IsFor(font, m_presetTitleColor, m_presetDescriptionColor, m_presetDescriptionFontSize))
+        m_rowLook = new PresetRowLook(font, m_presetTitleColor, m_presetDescriptionColor, m_presetDescriptionFontSize);
+    return m_rowLook;
 }
 
 void PresetTreeWidget::ElideTextInItem(QTreeWidgetItem* row)
@@ -450,59 +443,19 @@ void PresetTreeWidget::ElideTextInItem(QTreeWidgetItem* row)
         width -= pixmap.width() + 2 * m_presetAdditionalIconSpacing;
     }
 
-    const QString title = row->data(0, TitleTextRole).toString();
-    const QString description = row->data(0, DescriptionTextRole).toString();
     const QFont font = tree->font();
-    const RowTexts texts = ShownTexts(QFontMetrics(font), title, description, width);
-
-    row->setData(0, Qt::ToolTipRole, texts.toolTip);
-    row->setData(0, Qt::DisplayRole, texts.display);
+    QExplicitlySharedDataPointer<const PresetRowLook> look = CurrentRowLook(font);
+    if (auto* presetRow = dynamic_cast<PresetRow*>(row)) {
+        // A preset row makes its texts when they are first read: the tree reads only those it paints.
+        presetRow->Elide(std::move(look), width);
+    } else {
+        const PresetRowTexts texts = MakeRowTexts(*look, row->data(0, TitleTextRole).toString(),
+                                                  row->data(0, DescriptionTextRole).toString(), width);
+        row->setData(0, Qt::ToolTipRole, texts.toolTip);
+        row->setData(0, Qt::DisplayRole, texts.display);
+    }
     m_itemDelegate->SetDefaultFont(font);
     row->setData(0, NeedsElideRole, false);
-}
-
-PresetTreeWidget::RowTexts PresetTreeWidget::ShownTexts(const QFontMetrics& metrics, const QString& title,
-                                                        const QString& description, int width) const
-{
-    // The rows of one preset in the group tabs are equally wide.
-    const RowTextsKey key{{title, description}, width};
-    if (m_refill) {
-        const auto known = m_refill->texts.constFind(key);
-        if (known != m_refill->texts.constEnd())
-            return *known;
-    }
-
-    // A title is its preset's own, and the texts above serve its rows of one width; descriptions repeat
-    // from preset to preset.
-    const QString shownTitle = metrics.elidedText(title, Qt::ElideRight, width);
-    const QString shownDescription = ElidedText(metrics, description, width);
-
-    // Names are text, never markup or patterns: each goes in escaped, and every template is filled in
-    // one pass.
-    const QString titleColor = m_presetTitleColor.name();
-    RowTexts texts;
-    if (description.isEmpty()) {
-        if (shownTitle != title)
-            texts.toolTip = QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span></p>")
-                                .arg(titleColor, title.toHtmlEscaped());
-        texts.display =
-            QStringLiteral("<span style=\"color: %1\">%2</span>").arg(titleColor, shownTitle.toHtmlEscaped());
-    } else {
-        const QString descriptionColor = m_presetDescriptionColor.name();
-        const QString fontSize = QString::number(m_presetDescriptionFontSize);
-        if (shownTitle != title || shownDescription != description)
-            texts.toolTip =
-                QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span><br>"
-                               "<span style=\"color: %3; font-size: %4px;\">%5</span></p>")
-                    .arg(titleColor, title.toHtmlEscaped(), descriptionColor, fontSize, description.toHtmlEscaped());
-        texts.display = QStringLiteral("<span style=\"color: %1\">%2</span><br>"
-                                       "<span style=\"color: %3; font-size: %4px\">%5</span>")
-                            .arg(titleColor, shownTitle.toHtmlEscaped(), descriptionColor, fontSize,
-                                 shownDescription.toHtmlEscaped());
-    }
-    if (m_refill)
-        m_refill->texts.insert(key, texts);
-    return texts;
 }
 
 } // namespace Zelnor::Gui

@@ -5,10 +5,9 @@
 #include <Gui/Tevrin/TevrinExport.h>
 
 #include <QColor>
-#include <QHash>
 #include <QIcon>
 #include <QList>
-#include <QPair>
+#include <QSharedDataPointer>
 #include <QWidget>
 
 #include <deque>
@@ -22,6 +21,7 @@ class Ui_PresetTreeWidget;
 namespace Zelnor::Gui {
 
 class PresetItemDelegate;
+struct PresetRowLook;
 
 /// The data roles of the browser's rows, all in column 0.
 ///
@@ -217,19 +217,8 @@ private:
         std::unique_ptr<RefillMemo> m_own;
     };
 
-    /// \a text elided to \a width with \a metrics, the same text only once in a refill.
-    QString ElidedText(const QFontMetrics& metrics, const QString& text, int width) const;
-
-    /// What a row shows of its title and description: the display text, and the tool tip when the row
-    /// shows less than the whole.
-    struct RowTexts
-    {
-        QString display;
-        QString toolTip;
-    };
-    /// The title and description, and the width that the row leaves them.
-    using RowTextsKey = QPair<QPair<QString, QString>, int>;
-    RowTexts ShownTexts(const QFontMetrics& metrics, const QString& title, const QString& description, int width) const;
+    /// The look in which rows are elided now; the same object while the font, colours and size stay.
+    QExplicitlySharedDataPointer<const PresetRowLook> CurrentRowLook(const QFont& font) const;
 
     void ReloadPresets();
     /// Enables or disables the tab of \a page in the tab bar, leaving the shown page as it is.
@@ -290,9 +279,9 @@ private:
     QIcon m_nvencIcon;
     bool m_allowVisible = true;
     bool m_movingByKey = false;
-    /// Open while a refill runs, so that its rows share the icon of each image and the elided form of
-    /// each text.
+    /// Open while a refill runs, so that its rows share the icon of each image.
     mutable RefillMemo* m_refill = nullptr;
+    mutable QExplicitlySharedDataPointer<const PresetRowLook> m_rowLook;
 };
 
 } // namespace Zelnor::Gui
