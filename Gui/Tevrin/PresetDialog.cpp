@@ -57,6 +57,10 @@ const std::vector<std::string>& PrescribedByTheFormat()
     return paths;
 }
 
+/// How many characters wide the preset box is: about the longest name of the built-in presets, in as
+/// many pixels as when the box measured them.
+constexpr int PRESET_BOX_LENGTH = 23;
+
 } // namespace
 
 PresetDialog::PresetDialog(ClientAPI::PresetStoragePtr storage, const Conf::PresetList& presets,
@@ -76,6 +80,9 @@ PresetDialog::PresetDialog(ClientAPI::PresetStoragePtr storage, const Conf::Pres
     m_ui->advancedButton->setChecked(m_settings->GetBool(Settings::showAdvancedSettings, false));
     if (!m_debugMode)
         m_ui->debugPanel->hide();
+    // Sized by its names, the box would measure every one of them when it is first shown.
+    m_ui->presetBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_ui->presetBox->setMinimumContentsLength(PRESET_BOX_LENGTH);
 
     QTabWidget* tabs = m_ui->mediaDataWidget;
     for (int i = 0; i < tabs->count(); ++i)
