@@ -2,7 +2,6 @@
 
 #include "PresetTreeWidget.h"
 
-#include <QColor>
 #include <QDataStream>
 
 namespace Zelnor::Gui {
@@ -11,16 +10,18 @@ PresetRowLook::PresetRowLook(const QFont& font, const QColor& titleColor, const 
                              int descriptionSize)
     : font(font)
     , metrics(font)
-    , titleColor(titleColor.name())
-    , descriptionColor(descriptionColor.name())
+    , titleColor(titleColor)
+    , descriptionColor(descriptionColor)
     , descriptionSize(descriptionSize)
+    , titleColorName(titleColor.name())
+    , descriptionColorName(descriptionColor.name())
 {}
 
 bool PresetRowLook::IsFor(const QFont& otherFont, const QColor& otherTitleColor, const QColor& otherDescriptionColor,
                           int otherDescriptionSize) const
 {
-    return otherDescriptionSize == descriptionSize && otherTitleColor.name() == titleColor
-           && otherDescriptionColor.name() == descriptionColor && otherFont == font;
+    return otherDescriptionSize == descriptionSize && otherTitleColor == titleColor
+           && otherDescriptionColor == descriptionColor && otherFont == font;
 }
 
 PresetRowTexts MakeRowTexts(const PresetRowLook& look, const QString& title, const QString& description, int width)
@@ -33,9 +34,9 @@ PresetRowTexts MakeRowTexts(const PresetRowLook& look, const QString& title, con
     if (description.isEmpty()) {
         if (shownTitle != title)
             texts.toolTip = QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span></p>")
-                                .arg(look.titleColor, title.toHtmlEscaped());
+                                .arg(look.titleColorName, title.toHtmlEscaped());
         texts.display =
-            QStringLiteral("<span style=\"color: %1\">%2</span>").arg(look.titleColor, shownTitle.toHtmlEscaped());
+            QStringLiteral("<span style=\"color: %1\">%2</span>").arg(look.titleColorName, shownTitle.toHtmlEscaped());
         return texts;
     }
 
@@ -49,11 +50,11 @@ PresetRowTexts MakeRowTexts(const PresetRowLook& look, const QString& title, con
     if (shownTitle != title || *shownDescription != description)
         texts.toolTip = QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span><br>"
                                        "<span style=\"color: %3; font-size: %4px;\">%5</span></p>")
-                            .arg(look.titleColor, title.toHtmlEscaped(), look.descriptionColor, fontSize,
+                            .arg(look.titleColorName, title.toHtmlEscaped(), look.descriptionColorName, fontSize,
                                  description.toHtmlEscaped());
     texts.display = QStringLiteral("<span style=\"color: %1\">%2</span><br>"
                                    "<span style=\"color: %3; font-size: %4px\">%5</span>")
-                        .arg(look.titleColor, shownTitle.toHtmlEscaped(), look.descriptionColor, fontSize,
+                        .arg(look.titleColorName, shownTitle.toHtmlEscaped(), look.descriptionColorName, fontSize,
                              shownDescription->toHtmlEscaped());
     return texts;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -20,9 +21,11 @@ struct PresetRowLook : QSharedData
 
     QFont font;
     QFontMetrics metrics;
-    QString titleColor;
-    QString descriptionColor;
+    QColor titleColor;
+    QColor descriptionColor;
     int descriptionSize;
+    QString titleColorName;
+    QString descriptionColorName;
     /// Descriptions repeat from preset to preset: each is elided once for each width.
     mutable QHash<QPair<QString, int>, QString> elidedDescriptions;
 };

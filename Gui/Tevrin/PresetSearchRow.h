@@ -16,6 +16,8 @@ namespace Zelnor::Gui {
 class PresetSearchRow final : public PresetRow
 {
 public:
+    /// A shown row without data, of the default type.
+    PresetSearchRow() = default;
     /// A shown copy of \a row, of the same type.
     explicit PresetSearchRow(const QTreeWidgetItem& row);
 
@@ -31,8 +33,8 @@ public:
 
     /// Whether the last search showed the row.
     bool IsShown() const { return m_shown; }
-    /// Whether the row may no longer follow the last search: its texts were written since, or it stood in
-    /// no tree.
+    /// Whether the row may no longer follow the last search: its texts were written since while it stood in
+    /// a tree, or it stood in no tree when a search ran.
     bool IsStale() const { return m_stale; }
     void MarkStale() { m_stale = true; }
     /// Shows or hides the row in its tree at \a row, its place among the tree's top-level rows when it

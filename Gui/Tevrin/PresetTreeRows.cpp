@@ -12,15 +12,19 @@
 #include <Conf/IFormatCodecVideo.h>
 #include <Proc/Filters.h>
 
+#include <QDir>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QStyle>
 #include <QTreeWidgetItem>
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace Zelnor::Gui {
@@ -34,7 +38,7 @@ const QString FORMAT_DEFAULT_IMAGE = QStringLiteral(":/presets/group/format_defa
 
 bool StartsWith(const std::string& tag, const char* prefix)
 {
-    return QString::fromStdString(tag).startsWith(QString::fromUtf8(prefix), Qt::CaseSensitive);
+    return tag.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
 /// Whether \a tag names a group of format presets, or of device presets; letter case counts.
@@ -89,11 +93,14 @@ struct PresetTreeWidget::RefillMemo
     struct Prototype
     {
         boost::intrusive_ptr<const IPreset> preset;
-        std::unique_ptr<QTreeWidgetItem> row;
+        /// Made for the Search tab, which takes it.
+        std::unique_ptr<PresetSearchRow> row;
     };
 
     std::unordered_map<const IPreset*, Prototype> rows;
     QHash<QString, QIcon> icons;
+    /// The file names of the presets' own images, once a row asks for one.
+    std::optional<QSet<QString>> presetImages;
     /// Whether the rows are elided as they are made, before they enter their trees.
     bool elideAhead = false;
 };
@@ -121,6 +128,12 @@ QTreeWidgetItem* PresetTreeWidget::CreatePresetWidgetItem(boost::intrusive_ptr<c
         BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("Preset can't be NULL")));
 
     auto row = std::make_unique<PresetRow>();
+    WritePresetRow(*row, preset);
+    return row.release();
+}
+
+void PresetTreeWidget::WritePresetRow(QTreeWidgetItem& row, const boost::intrusive_ptr<const IPreset>& preset)
+{
     const QString name = QString::fromStdString(m_presetStorage->LocalizedName(preset));
     const QString extension = QString::fromStdString(preset->GetExtension());
 
@@ -169,19 +182,18 @@ QTreeWidgetItem* PresetTreeWidget::CreatePresetWidgetItem(boost::intrusive_ptr<c
             parts << channels;
     }
 
-    row->setData(0, PresetIdRole, QString::fromStdString(preset->GetId()));
-    row->setData(0, PresetNameRole, name);
-    row->setData(0, PresetExtensionRole, extension);
-    row->setData(0, TitleTextRole, QStringLiteral("%1 (*.%2)").arg(name, extension));
-    row->setData(0, DescriptionTextRole, parts.join(QStringLiteral(", ")));
-    row->setData(0, LosslessBadgeRole, m_losslessIcon);
-    row->setData(0, IntelHwBadgeRole, m_intelHwIcon);
-    row->setData(0, IntelSwBadgeRole, m_intelSwIcon);
-    row->setData(0, CudaBadgeRole, m_cudaIcon);
-    row->setData(0, NvencBadgeRole, m_nvencIcon);
-    row->setData(0, BadgeRole, static_cast<int>(NoBadgeRole));
-    row->setData(0, NeedsElideRole, true);
-    return row.release();
+    row.setData(0, PresetIdRole, QString::fromStdString(preset->GetId()));
+    row.setData(0, PresetNameRole, name);
+    row.setData(0, PresetExtensionRole, extension);
+    row.setData(0, TitleTextRole, QStringLiteral("%1 (*.%2)").arg(name, extension));
+    row.setData(0, DescriptionTextRole, parts.join(QStringLiteral(", ")));
+    row.setData(0, LosslessBadgeRole, m_losslessIcon);
+    row.setData(0, IntelHwBadgeRole, m_intelHwIcon);
+    row.setData(0, IntelSwBadgeRole, m_intelSwIcon);
+    row.setData(0, CudaBadgeRole, m_cudaIcon);
+    row.setData(0, NvencBadgeRole, m_nvencIcon);
+    row.setData(0, BadgeRole, static_cast<int>(NoBadgeRole));
+    row.setData(0, NeedsElideRole, true);
 }
 
 void PresetTreeWidget::GetAudioStreamDescription(const Core::Property& stream, QString& codec, QString& sampleRate,
@@ -232,23 +244,27 @@ void PresetTreeWidget::GetVideoStreamDescription(const Core::Property& stream, Q
 
 QTreeWidgetItem* PresetTreeWidget::NewPresetRow(const boost::intrusive_ptr<const IPreset>& preset, RowKind kind)
 {
-    const auto copy = [kind](const QTreeWidgetItem& row) -> QTreeWidgetItem* {
-        if (kind == RowKind::Search)
-            return new PresetSearchRow(row);
-        return new PresetRow(row);
-    };
-
-    if (!m_refill || !preset) {
-        std::unique_ptr<QTreeWidgetItem> row(CreatePresetWidgetItem(preset));
-        return kind == RowKind::Search ? copy(*row) : row.release();
+    // No preset fails as CreatePresetWidgetItem() does.
+    if ((kind == RowKind::Plain && !m_refill) || !preset)
+        return CreatePresetWidgetItem(preset);
+    if (!m_refill) {
+        auto row = std::make_unique<PresetSearchRow>();
+        WritePresetRow(*row, preset);
+        return row.release();
     }
 
+    if (m_refill->rows.empty())
+        m_refill->rows.reserve(m_presets.size());
     RefillMemo::Prototype& prototype = m_refill->rows[preset.get()];
     if (!prototype.row) {
-        prototype.row.reset(CreatePresetWidgetItem(preset));
+        prototype.row = std::make_unique<PresetSearchRow>();
+        WritePresetRow(*prototype.row, preset);
         prototype.preset = preset;
     }
-    return copy(*prototype.row);
+    // The Search tab is the last that a refill fills: its row is the first one itself.
+    if (kind == RowKind::Search)
+        return prototype.row.release();
+    return new PresetRow(*prototype.row);
 }
 
 QList<QTreeWidgetItem*> PresetTreeWidget::BuildPresetRows(const PresetList& presets, RowKind kind)
@@ -362,9 +378,12 @@ QIcon PresetTreeWidget::PresetIcon(boost::intrusive_ptr<const Conf::IPreset> pre
     if (!preset)
         BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("Preset can't be NULL")));
 
-    QIcon own = IconFromImage(QStringLiteral(":/presets/preset/%1.png").arg(QString::fromStdString(preset->GetId())));
-    if (!own.isNull())
-        return own;
+    const QString id = QString::fromStdString(preset->GetId());
+    if (MayHaveOwnImage(id)) {
+        QIcon own = IconFromImage(QStringLiteral(":/presets/preset/%1.png").arg(id));
+        if (!own.isNull())
+            return own;
+    }
     if (!groupTag.empty())
         return PresetGroupIcon(groupTag);
 
@@ -375,6 +394,20 @@ QIcon PresetTreeWidget::PresetIcon(boost::intrusive_ptr<const Conf::IPreset> pre
             return PresetGroupIcon(tag);
     }
     BOOST_THROW_EXCEPTION(AddStack(std::logic_error("Found invalid preset without groups")));
+}
+
+bool PresetTreeWidget::MayHaveOwnImage(const QString& presetId) const
+{
+    // Most presets have no image of their own, and looking for a missing file costs more than the rest of
+    // the row; a refill looks in the list of the images once. An id with a path separator may name a file
+    // elsewhere, and is looked for.
+    if (!m_refill || presetId.contains(QLatin1Char('/')) || presetId.contains(QLatin1Char('\\')))
+        return true;
+    if (!m_refill->presetImages) {
+        const QStringList files = QDir(QStringLiteral(":/presets/preset")).entryList(QDir::Files);
+        m_refill->presetImages.emplace(files.begin(), files.end());
+    }
+    return m_refill->presetImages->contains(presetId + QStringLiteral(".png"));
 }
 
 QIcon PresetTreeWidget::PresetGroupIcon(const std::string& groupTag) const

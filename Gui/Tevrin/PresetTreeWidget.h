@@ -231,12 +231,17 @@ private:
     /// The icon of a row that a fill makes: a preset without groups is logged and gets the default.
     QIcon RowIcon(const boost::intrusive_ptr<const Conf::IPreset>& preset, const std::string& groupTag) const;
     QIcon IconFromImage(const QString& path) const;
+    /// Whether the preset of this id may have an image of its own; false only where it has none.
+    bool MayHaveOwnImage(const QString& presetId) const;
     /// Which rows a fill makes: plain ones, or the Search tab's, which keep what the search looks in.
     enum class RowKind { Plain, Search };
     QList<QTreeWidgetItem*> BuildPresetRows(const PresetList& presets, RowKind kind = RowKind::Plain);
     /// Elides a new row that is not yet in a tree, when the refill elides rows as they are made.
     void ElideAhead(QTreeWidgetItem* row);
-    /// A new row of the preset as CreatePresetWidgetItem() makes it; in a refill, a copy of the first.
+    /// Writes the data of a new row of \a preset into \a row, as CreatePresetWidgetItem() does.
+    void WritePresetRow(QTreeWidgetItem& row, const boost::intrusive_ptr<const Conf::IPreset>& preset);
+    /// A new row of the preset as CreatePresetWidgetItem() makes it; in a refill, a copy of the preset's
+    /// first, which the Search tab takes itself.
     QTreeWidgetItem* NewPresetRow(const boost::intrusive_ptr<const Conf::IPreset>& preset,
                                   RowKind kind = RowKind::Plain);
     void ClearTreeSelections();
