@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QHash>
 #include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStringMatcher>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -38,11 +42,28 @@ constexpr int NEEDS_ELIDE_ROLE = Qt::UserRole + 15;
 
 const QString EXTENSION = QStringLiteral("mp4");
 
-/// Rows of the browser's height, whatever their text.
-class RowHeight : public QStyledItemDelegate
+/// Rows of the browser's height whose rich text is painted as the browser paints it: the style draws the
+/// icon, and the text is laid out anew at each paint.
+class RichRows : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QTextDocument document;
+        document.setHtml(opt.text);
+        opt.text.clear();
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+        painter->save();
+        painter->translate(text.topLeft());
+        document.drawContents(painter, QRect(QPoint(0, 0), text.size()));
+        painter->restore();
+    }
 
     QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& /*index*/) const override
     {
@@ -79,19 +100,24 @@ struct RowTexts
 };
 
 /// The browser's window in bare Qt: five trees in the tabs of a window of the browser's size, each as
-/// large as the browser's, whose rows are as high as the browser's.
+/// large as the browser's, whose rows are as high as the browser's. Like the library's, its process holds
+/// the presets that the rows show, made before the rows: where the rows lie in memory, and so how fast
+/// Qt walks them, follows from what the process holds.
 class FloorBrowser
 {
 public:
     explicit FloorBrowser(int count)
-        : m_delegate(&m_window)
+        : m_presets(SyntheticCatalog(count))
+        , m_delegate(&m_window)
     {
-        for (const std::string& name : SyntheticNames(count))
-            m_names.push_back(QString::fromStdString(name));
+        for (const Conf::PresetPtr& preset : m_presets.presets)
+            m_names.push_back(QString::fromStdString(preset->GetName()));
         const BrowserShape& shape = ShownBrowser();
         auto* layout = new QVBoxLayout(&m_window);
         auto* tabs = new QTabWidget;
         layout->addWidget(tabs);
+        m_search = new QLineEdit;
+        layout->addWidget(m_search);
         for (QTreeWidget*& tree : m_trees) {
             tree = new QTreeWidget;
             tree->setHeaderHidden(true);
@@ -116,6 +142,8 @@ public:
     }
 
     QTreeWidget* SearchTree() const { return m_trees[4]; }
+    /// The field that the keystrokes go to.
+    QLineEdit* SearchField() const { return m_search; }
 
     /// Rebuilds the rows as the browser's refill does: a format group and a device group that hold every
     /// preset, and the flat list of the Search tab; the last-used and image tabs stay empty, as the
@@ -175,9 +203,11 @@ private:
         return row;
     }
 
+    StandIn::PresetCatalog m_presets;
     QWidget m_window;
-    RowHeight m_delegate;
+    RichRows m_delegate;
     std::array<QTreeWidget*, 5> m_trees{};
+    QLineEdit* m_search = nullptr;
     std::vector<QString> m_names;
     QIcon m_icon;
     std::array<QIcon, BADGE_COUNT> m_badges;
@@ -193,10 +223,9 @@ void RefillFloor(benchmark::State& state)
 }
 BENCHMARK(RefillFloor)->Arg(1000)->Arg(10000)->Arg(50000)->MinTime(2)->Unit(benchmark::kMillisecond);
 
-/// One keystroke by the browser's own mechanism, in bare Qt: each row keeps case-folded copies of its
-/// name and extension and the state that the last text gave it; a text that holds the last one compares
-/// only the shown rows, a text that the last one holds only the hidden ones, and only the rows whose state
-/// changes are touched.
+/// One keystroke into the search field, by the browser's own mechanism in bare Qt: each row keeps case-folded copies of
+/// its name and extension and the state that the last text gave it; a text that holds the last one compares only the
+/// shown rows, a text that the last one holds only the hidden ones, and only the rows whose state changes are touched.
 void SearchFloor(benchmark::State& state)
 {
     struct Folded
@@ -218,9 +247,8 @@ void SearchFloor(benchmark::State& state)
     }
 
     QString last;
-    std::size_t keystroke = 0;
-    for (auto _ : state) {
-        const QString text = SearchText(keystroke++).toCaseFolded();
+    QObject::connect(browser.SearchField(), &QLineEdit::textChanged, [&](const QString& typed) {
+        const QString text = typed.toCaseFolded();
         const bool narrows = text.contains(last);
         const bool widens = last.contains(text);
         const QStringMatcher matcher(text);
@@ -235,27 +263,33 @@ void SearchFloor(benchmark::State& state)
             }
         }
         last = text;
+    });
+    std::size_t keystroke = 0;
+    for (auto _ : state) {
+        browser.SearchField()->setText(SearchText(keystroke++));
         QApplication::processEvents();
     }
 }
 BENCHMARK(SearchFloor)->Arg(1000)->Arg(10000)->Arg(50000)->MinTime(1)->Unit(benchmark::kMillisecond);
 
-/// One keystroke the plain way: every row's name and extension is matched case-insensitively, and every
-/// row is hidden or shown in place.
+/// One keystroke into the search field, the plain way: every row's name and extension is matched case-insensitively,
+/// and every row is hidden or shown in place.
 void SearchEveryRowFloor(benchmark::State& state)
 {
     FloorBrowser browser(static_cast<int>(state.range(0)));
     browser.Refill();
     QTreeWidget* tree = browser.SearchTree();
-    std::size_t keystroke = 0;
-    for (auto _ : state) {
-        const QString text = SearchText(keystroke++);
+    QObject::connect(browser.SearchField(), &QLineEdit::textChanged, [tree](const QString& text) {
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* row = tree->topLevelItem(i);
             const bool matches = row->data(0, NAME_ROLE).toString().contains(text, Qt::CaseInsensitive)
                                  || row->data(0, EXTENSION_ROLE).toString().contains(text, Qt::CaseInsensitive);
             tree->setRowHidden(i, QModelIndex(), !matches);
         }
+    });
+    std::size_t keystroke = 0;
+    for (auto _ : state) {
+        browser.SearchField()->setText(SearchText(keystroke++));
         QApplication::processEvents();
     }
 }
@@ -272,7 +306,7 @@ void SearchProxyFloor(benchmark::State& state)
     proxy.setSourceModel(&model);
     proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
     QTreeView view;
-    RowHeight height;
+    RichRows height;
     view.setItemDelegate(&height);
     view.setModel(&proxy);
     view.resize(ShownBrowser().searchTree);
