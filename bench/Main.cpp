@@ -69,7 +69,7 @@ public:
             std::ostringstream spread;
             spread << std::fixed << std::setprecision(2) << lowest << " to " << highest;
             std::cout << std::left << std::setw(48) << ratio.work << std::right << std::setw(8) << std::fixed
-                      << std::setprecision(2) << median << std::setw(14) << spread.str() << std::setw(9) << ratio.target
+                      << std::setprecision(2) << median << std::setw(16) << spread.str() << std::setw(9) << ratio.target
                       << (met ? "" : "  missed") << '\n';
         }
         std::array<double, 3> load{};
