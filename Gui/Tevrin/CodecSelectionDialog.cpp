@@ -14,6 +14,16 @@ namespace Zelnor::Gui {
 
 using Conf::IFormatCodec;
 
+namespace {
+
+bool CanBeOffered(const Core::ICodecFactory& factory, const std::string& codecId)
+{
+    return codecId == IFormatCodec::CODEC_ID_AUTO || Conf::IsExternalEncoder(codecId)
+           || !factory.FindCodecs(codecId, true, true).empty();
+}
+
+} // namespace
+
 CodecSelectionDialog::CodecSelectionDialog(const std::string& settingsKey, const std::string& localizationDomain,
                                            QWidget* parent)
     : SettingsWidget(settingsKey, parent)
@@ -45,15 +55,17 @@ std::deque<NamedValue> CodecSelectionDialog::FilterUnavailableCodecs(const std::
         return offered;
 
     std::deque<NamedValue> available;
-    std::copy_if(offered.begin(), offered.end(), std::back_inserter(available),
-                 [this](const NamedValue& entry) { return IsAvailable(entry.second.GetString()); });
+    std::copy_if(offered.begin(), offered.end(), std::back_inserter(available), [this](const NamedValue& entry) {
+        return entry.second.GetType() == PropertyTypes::String
+               && CanBeOffered(*m_codecFactory, entry.second.GetString());
+    });
     return available;
 }
 
-bool CodecSelectionDialog::IsAvailable(const std::string& codecId) const
+bool CodecSelectionDialog::Offers(const std::string& codecId)
 {
-    const bool hasEncoder = !m_codecFactory->FindCodecs(codecId, true, true).empty();
-    return codecId == IFormatCodec::CODEC_ID_AUTO || hasEncoder || Conf::IsExternalEncoder(codecId);
+    const boost::intrusive_ptr<Core::ICodecFactory> factory = Core::CoreManager::Instance().GetCodecFactory();
+    return !factory || CanBeOffered(*factory, codecId);
 }
 
 void CodecSelectionDialog::Retranslate()

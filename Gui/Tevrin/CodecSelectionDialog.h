@@ -34,6 +34,10 @@ public:
     /// Without a codec factory every codec can. \a selected is left as it is.
     std::deque<NamedValue> FilterUnavailableCodecs(const std::deque<NamedValue>& offered, int& selected);
 
+    /// Whether a chooser made now offers \a codecId where a format takes it: the automatic choice, a codec that
+    /// can be encoded here, or one of an external encoder. Without a codec factory every codec is offered.
+    static bool Offers(const std::string& codecId);
+
 protected:
     void Retranslate() override;
 
@@ -42,8 +46,6 @@ private slots:
     void onShowCodecInfo();
 
 private:
-    bool IsAvailable(const std::string& codecId) const;
-
     std::unique_ptr<Ui_CodecSelectionDialog> m_ui;
     Core::LocalizationHandle m_localization;
     boost::intrusive_ptr<Core::ICodecFactory> m_codecFactory;

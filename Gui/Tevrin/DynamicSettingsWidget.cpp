@@ -40,14 +40,15 @@ void DynamicSettingsWidget::AddControl(const Core::Property& entry)
         LOG(WARNING) << "Parameter '" << entry.GetName() << "' doesn't have all mandatory fields.";
         return;
     }
-    // An empty identifier would bind the control to the whole tree, in place of every other setting.
+    // An identifier that names no setting below the root ("", "/", "//") would bind the control to the
+    // whole tree, in place of every other setting.
     const auto isText = [&entry](const std::string& key) {
         return !entry.ChildExists(key) || entry[key].GetType() == PropertyTypes::String;
     };
     if (!isText(KEY_PARAMETER_ID) || !isText(KEY_CONTROL_TYPE_ID) || !isText(KEY_LABEL_LID)
-        || entry[KEY_PARAMETER_ID].GetString().empty()) {
+        || entry[KEY_PARAMETER_ID].GetString().find_first_not_of(Core::Property::SEPARATOR) == std::string::npos) {
         LOG(WARNING) << "Parameter '" << entry.GetName()
-                     << "' needs a parameter identifier that is a text that is not empty, and texts as its "
+                     << "' needs a parameter identifier that is a text naming a setting, and texts as its "
                         "control type and label.";
         return;
     }

@@ -5,24 +5,26 @@
 #include "PresetDialogCommon.h"
 #include "PropertyUtils.h"
 #include "Settings.h"
+#include "SettingsWidgetFormatDvd.h"
 #include "Tevrin.h"
+#include "WellFormedPreset.h"
 #include "ui_PresetDialog.h"
 
 #include <App/Application.h>
-#include <Conf/IFormatCodecAudio.h>
 #include <Conf/IFormatFile.h>
 #include <Core/Localization.h>
-#include <Proc/Filters.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QTextEdit>
 
 namespace Zelnor::Gui {
 
@@ -31,6 +33,18 @@ using Conf::IPreset;
 using Core::Property;
 
 namespace {
+
+/// Whether a field of text has text selected; nothing for a widget that is no field of text.
+std::optional<bool> SelectionIn(const QObject* widget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->hasSelectedText();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(widget))
+        return edit->textCursor().hasSelection();
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(widget))
+        return edit->textCursor().hasSelection();
+    return std::nullopt;
+}
 
 /// The first stream node of that type, or null.
 const Property* FirstStreamOfType(const Property& format, const std::string& type)
@@ -44,17 +58,6 @@ const Property* FirstStreamOfType(const Property& format, const std::string& typ
             return &stream;
     }
     return nullptr;
-}
-
-/// The settings of a DVD that its format widget sets whatever the preset holds: the audio keeps the input's
-/// sample rate and channels.
-const std::vector<std::string>& PrescribedByTheFormat()
-{
-    static const std::string resampler =
-        JoinPath(IPreset::KEY_STREAMS, "1", Proc::IFilterResample::CLASS_ID, Proc::IResample::CLASS_ID);
-    static const std::vector<std::string> paths = {JoinPath(resampler, Conf::IFormatCodecAudio::TAG_SAMPLE_RATE),
-                                                   JoinPath(resampler, Conf::IFormatCodecAudio::TAG_LAYOUT)};
-    return paths;
 }
 
 /// How many characters wide the preset box is: about the longest name of the built-in presets, in as
@@ -91,7 +94,7 @@ PresetDialog::PresetDialog(ClientAPI::PresetStoragePtr storage, const Conf::Pres
     auto* copy = new QShortcut(QKeySequence::Copy, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(copy, &QShortcut::activated, this, &PresetDialog::CopyPresetNameToClipboard);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
-        if (qobject_cast<QLineEdit*>(now) && isAncestorOf(now))
+        if (SelectionIn(now).has_value() && isAncestorOf(now))
             now->installEventFilter(this);
     });
 
@@ -181,20 +184,16 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
     m_modified = m_editPreset && ShowsOtherSettings(*preset);
 }
 
-/// Whether the editable copy holds other settings than \a preset: loading it gave some setting a value that
-/// its control could show, or filled a setting in. What a format widget that edits the streams itself
-/// prescribes is its own design, not a change of that kind.
+/// Whether the editable copy holds other settings than \a preset: loading it had to make it well formed, or a
+/// control could not show a value as the preset holds it. What a format widget prescribes, whatever the
+/// preset holds, is its own design, not a change of that kind. The serialized forms are compared, in which a
+/// value that is not a number equals itself.
 bool PresetDialog::ShowsOtherSettings(const Conf::IPreset& preset) const
 {
     Property loaded = preset.GetFormat();
-    const Property& shown = m_editPreset->GetFormat();
-    if (m_ui->mediaDataWidget->isHidden()) {
-        for (const std::string& path : PrescribedByTheFormat()) {
-            if (loaded.ChildExistsByPath(path) && shown.ChildExistsByPath(path))
-                loaded.ChildByPath(path) = shown.ChildByPath(path);
-        }
-    }
-    return loaded != shown;
+    if (dynamic_cast<const SettingsWidgetFormatDvd*>(m_formatWidget.get()))
+        loaded = SettingsWidgetFormatDvd::Prescribed(loaded);
+    return Serialized(loaded) != Serialized(m_editPreset->GetFormat());
 }
 
 void PresetDialog::Reset(const Conf::PresetPtr& preset)
@@ -205,12 +204,14 @@ void PresetDialog::Reset(const Conf::PresetPtr& preset)
     try {
         m_audio.Reset();
         m_video.Reset();
-        const Property& format = preset->GetFormat();
         if (m_debugMode)
             m_ui->initialData->setPlainText(QString::fromStdString(Serialized(preset->GetData())));
 
+        // The widgets get only values that they can show as they are, and so keep what they show.
+        const Property format = WellFormedFormat(preset->GetFormat());
         m_editPreset = Conf::Preset::Create(preset->GetData());
         m_editPreset->SetName(m_presetStorage ? m_presetStorage->UserPresetName(preset) : preset->GetName());
+        m_editPreset->SetFormat(format);
 
         ResetFormatWidget(format);
         ResetStreamWidgets(format);
@@ -272,7 +273,11 @@ void PresetDialog::ResetStreamWidgets(const Property& format)
     const int previousTab = tabs->currentIndex();
     tabs->clear();
 
-    const std::string container = format[IFormatFile::TAG_CONTAINER].GetString();
+    // A container that is no text names no format that the host knows.
+    const auto containerNode = format.FindChild(IFormatFile::TAG_CONTAINER);
+    const std::string container = containerNode != format.end() && containerNode->GetType() == PropertyTypes::String
+                                      ? containerNode->GetString()
+                                      : std::string();
     if (container == IFormatFile::FORMAT_DVD) {
         // The format widget edits the streams itself.
         tabs->hide();
@@ -429,13 +434,13 @@ void PresetDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-/// A field of text copies its selection; without one it leaves the key to the dialog's copy of the name.
+/// A field of text copies its selection, also one that is read only and so would not claim the key;
+/// without a selection it leaves the key to the dialog's copy of the name.
 bool PresetDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* edit = qobject_cast<QLineEdit*>(watched);
-        if (edit && !edit->hasSelectedText() && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-            event->ignore();
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (const std::optional<bool> selected = SelectionIn(watched)) {
+            event->setAccepted(*selected);
             return true;
         }
     }

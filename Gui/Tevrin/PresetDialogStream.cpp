@@ -43,21 +43,6 @@ std::vector<FilterRow> FilterRows(const std::string& type, const Ui_PresetDialog
     return {};
 }
 
-/// \a data with every setting of \a defaults that it lacks, at any depth; what it holds stays as it is.
-Property FilledFrom(Property data, const Property& defaults)
-{
-    if (data.GetType() != PropertyTypes::Array || defaults.GetType() != PropertyTypes::Array)
-        return data;
-    for (const Property& setting : defaults) {
-        const auto own = data.FindChild(setting.GetName());
-        if (own == data.end())
-            data.Add(setting);
-        else
-            *own = FilledFrom(*own, setting);
-    }
-    return data;
-}
-
 } // namespace
 
 PresetDialog::Stream::Stream()
@@ -226,8 +211,8 @@ void PresetDialog::Stream::ResetFilterData(Filter* filter, const Property& data)
     if (filter->widget) {
         filter->widget->ResetControls();
         filter->widget->SetConstraints(constraints);
-        // A control shows a setting that the node lacks as its default, and the node then holds it too.
-        filter->widget->SetData(data.IsEmpty() ? defaults : FilledFrom(data, defaults));
+        // A loaded node is well formed already: it holds every setting that the defaults name.
+        filter->widget->SetData(data.IsEmpty() ? defaults : data);
     } else if (!filter->key.empty()) {
         m_data.SetChild(filter->key, data.IsEmpty() ? defaults : data);
     }

@@ -41,17 +41,6 @@ bool StartsWith(const std::string& tag, const char* prefix)
     return tag.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
-/// Whether \a tag names a group of format presets, or of device presets; letter case counts.
-bool IsFormatGroup(const std::string& tag)
-{
-    return StartsWith(tag, IPreset::FORMAT_TAG_PREFIX);
-}
-
-bool IsDeviceGroup(const std::string& tag)
-{
-    return StartsWith(tag, IPreset::DEVICE_TAG_PREFIX);
-}
-
 /// Rows that are not yet in a tree, deleted unless they get there.
 class PendingRows
 {
@@ -75,6 +64,19 @@ private:
 };
 
 } // namespace
+
+// The tag is taken by value: that is the signature that hosts call.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+bool IsFormatGroup(std::string tag)
+{
+    return StartsWith(tag, IPreset::FORMAT_TAG_PREFIX);
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+bool IsDeviceGroup(std::string tag)
+{
+    return StartsWith(tag, IPreset::DEVICE_TAG_PREFIX);
+}
 
 /// What one group tab is made of.
 struct PresetTreeWidget::GroupTab

@@ -1,5 +1,6 @@
 #include "PresetTreeWidget.h"
 
+#include "Logging.h"
 #include "PresetItemDelegate.h"
 #include "PresetSearchRow.h"
 #include "PresetTreeEventFilters.h"
@@ -284,7 +285,12 @@ void PresetTreeWidget::changeEvent(QEvent* event)
         return;
 
     m_ui->retranslateUi(this);
-    FillPresets();
+    // No exception may pass through Qt's event delivery: a tab that cannot be filled stays empty.
+    try {
+        FillPresets();
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "The presets could not be shown in the new language:\n" << boost::diagnostic_information(error);
+    }
     FitSearchField();
 }
 

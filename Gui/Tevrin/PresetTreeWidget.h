@@ -289,4 +289,8 @@ private:
     mutable QExplicitlySharedDataPointer<const PresetRowLook> m_rowLook;
 };
 
+/// Whether \a tag names a group of format presets, or of device presets, by its prefix; letter case counts.
+TEVRIN_EXPORT bool IsFormatGroup(std::string tag);
+TEVRIN_EXPORT bool IsDeviceGroup(std::string tag);
+
 } // namespace Zelnor::Gui

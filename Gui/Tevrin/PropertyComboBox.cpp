@@ -35,13 +35,18 @@ QVariant ToItemData(const Property& value)
     return {};
 }
 
-/// QVariant's own comparison converts, so that true would select an item holding "high".
-bool IsSameValue(const QVariant& a, const QVariant& b)
+bool IsNumber(const QVariant& data)
 {
-    const auto isNumber = [](const QVariant& v) {
-        return v.type() == QVariant::LongLong || v.type() == QVariant::Double;
-    };
-    return (a.type() == b.type() || (isNumber(a) && isNumber(b))) && a == b;
+    return data.type() == QVariant::LongLong || data.type() == QVariant::Double;
+}
+
+/// QVariant's own comparison converts, so that true would select an item holding "high", and compares
+/// doubles fuzzily, so that 128000.0000001 would select 128000.
+bool IsSameData(const QVariant& a, const QVariant& b)
+{
+    if (a.type() != b.type())
+        return false;
+    return a.type() == QVariant::Double ? a.toDouble() == b.toDouble() : a == b;
 }
 
 std::optional<Property::Ratio> ToRatio(const QString& text)
@@ -123,7 +128,13 @@ void PropertyComboBox::SetValue(const Property& value)
         }
         return false;
     };
-    const auto holdsTheValue = [&](int i) { return IsSameValue(m_comboBox->itemData(i), data); };
+    // A number of the other numeric kind comes before a text that reads as the number.
+    const auto holdsTheValue = [&](int i) {
+        const QVariant item = m_comboBox->itemData(i);
+        if (IsNumber(item) && IsNumber(data) && item.type() != data.type())
+            return HoldsSameValue(ValueAt(i), value);
+        return IsSameData(item, data);
+    };
     const auto holdsTheSameValue = [&](int i) { return HoldsSameValue(ValueAt(i), value); };
     const bool found = select(holdsTheValue) || select(holdsTheSameValue);
     if (!found && m_comboBox->count() > 0 && !HoldsKind(value.GetType()))

@@ -52,8 +52,11 @@ std::optional<Property> ViolatedBound(const Property& value, const QDoubleValida
 {
     if (value.GetType() == PropertyTypes::Double)
         return ViolatedBound(value.GetDouble(), range.bottom(), range.top());
-    return ViolatedBound(value.GetInt64(), SaturateToInt64(std::ceil(range.bottom())),
-                         SaturateToInt64(std::floor(range.top())));
+    // A NaN bound is none, as no double compares with it; as an integer it would read as 0.
+    using Limits = std::numeric_limits<long long>;
+    const long long bottom = std::isnan(range.bottom()) ? Limits::min() : SaturateToInt64(std::ceil(range.bottom()));
+    const long long top = std::isnan(range.top()) ? Limits::max() : SaturateToInt64(std::floor(range.top()));
+    return ViolatedBound(value.GetInt64(), bottom, top);
 }
 
 bool EndsEditing(const QEvent& event)

@@ -31,13 +31,13 @@ std::string ResamplerTag(const std::string& key)
     return JoinPath(Proc::IResample::CLASS_ID, key);
 }
 
-/// Orders two offered 64-bit integers by value.
+} // namespace
+
 bool ConstraintValuesCompareInt64(const NamedValue& a, const NamedValue& b)
 {
     return a.second.GetInt64() < b.second.GetInt64();
 }
 
-/// The offered rates in ascending order; the input's own rate, -1, comes first.
 std::deque<NamedValue> FilterSampleRateCommit(const std::deque<NamedValue>& values, int& /*selected*/)
 {
     std::deque<NamedValue> result(values);
@@ -45,7 +45,6 @@ std::deque<NamedValue> FilterSampleRateCommit(const std::deque<NamedValue>& valu
     return result;
 }
 
-/// The offered layouts in their order; the one that keeps the input's channels reads "Same as input".
 std::deque<NamedValue> FilterChannelLayoutCommit(const std::deque<NamedValue>& values, int& /*selected*/)
 {
     std::deque<NamedValue> result;
@@ -61,13 +60,10 @@ std::deque<NamedValue> FilterChannelLayoutCommit(const std::deque<NamedValue>& v
     return result;
 }
 
-/// The value unchanged: a relabelled layout still stores its own name.
 Property FilterChannelLayoutGetValue(const Property& value)
 {
     return value;
 }
-
-} // namespace
 
 SettingsWidgetAudioResample::SettingsWidgetAudioResample(const std::string& localizationDomain, QWidget* parent)
     : SettingsWidget(Proc::IFilterResample::CLASS_ID, parent)

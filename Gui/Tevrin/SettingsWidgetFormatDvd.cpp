@@ -12,6 +12,8 @@
 #include <Conf/IPreset.h>
 #include <Proc/Filters.h>
 
+#include <QSignalBlocker>
+
 #include <cstdint>
 
 namespace Zelnor::Gui {
@@ -103,19 +105,48 @@ SettingsWidgetFormatDvd::SettingsWidgetFormatDvd(const std::string& localization
 
 SettingsWidgetFormatDvd::~SettingsWidgetFormatDvd() = default;
 
+Property SettingsWidgetFormatDvd::Prescribed(Property format)
+{
+    if (format.ChildExistsByPath(sampleratePath))
+        format.ChildByPath(sampleratePath) = -1LL;
+    if (format.ChildExistsByPath(layoutPath))
+        format.ChildByPath(layoutPath) = IFormatCodecAudio::TAG_CH_LAYOUT_UNKNOWN;
+    return format;
+}
+
 void SettingsWidgetFormatDvd::SetData(const Property& data)
 {
-    // The audio stream keeps the input's sample rate and channel layout.
-    Property copy(data);
-    if (copy.ChildExistsByPath(sampleratePath))
-        copy.ChildByPath(sampleratePath) = Property(IFormatCodecAudio::TAG_SAMPLE_RATE, -1LL);
-    if (copy.ChildExistsByPath(layoutPath))
-        copy.ChildByPath(layoutPath) =
-            Property(IFormatCodecAudio::TAG_LAYOUT, IFormatCodecAudio::TAG_CH_LAYOUT_UNKNOWN);
-    SettingsWidgetImpl::SetData(copy);
+    const Property prescribed = Prescribed(data);
+    // A box whose setting the tree lacks shows none, as on the first load: a sink that reads the widget while
+    // it loads must not find the last tree's value there.
+    if (!prescribed.ChildExists(IFormatFile::TAG_DISK_SIZE))
+        m_ui->dvdTypeBox->setCurrentIndex(-1);
+    {
+        // The standard's frame is brought in below, once the box shows the whole tree, on every load alike.
+        const QSignalBlocker quiet(m_ui->tvStandardBox);
+        if (!prescribed.ChildExists(IFormatFile::TAG_DVD_STANDARD))
+            m_ui->tvStandardBox->setCurrentIndex(-1);
+        SettingsWidgetImpl::SetData(prescribed);
+    }
 
+    if (m_consumers[IFormatFile::TAG_DVD_STANDARD]->GetValue().GetType() == PropertyTypes::String) {
+        try {
+            BringFrameOfStandard();
+        } catch (const Core::PropertyException& error) {
+            VLOG(VERBOSE_EXCEPTION) << boost::diagnostic_information(error);
+        }
+        Notify(IFormatFile::TAG_DVD_STANDARD);
+    }
+    ShowAspect();
+}
+
+/// Selects the aspect that the frame size and the pixel aspect that the widget holds give, and leaves them as
+/// they are.
+void SettingsWidgetFormatDvd::ShowAspect()
+{
     // The owner goes on to load the streams: a format node without a whole frame size and pixel aspect
     // leaves the aspect box as it is.
+    const Property data = SettingsWidgetImpl::GetData();
     const auto isNumber = [&data](const std::string* path) { return WholeNumberAt(data, *path).has_value(); };
     const std::initializer_list<const std::string*> sizeAndAspect{&pixelAspectXPath, &pixelAspectYPath, &widthPath,
                                                                   &heightPath};
@@ -123,14 +154,14 @@ void SettingsWidgetFormatDvd::SetData(const Property& data)
         LOG(WARNING) << "The DVD settings hold no whole frame size and pixel aspect; the aspect stays as it is.";
         return;
     }
-    const unsigned pixelX = NumberAt(data, pixelAspectXPath);
-    const unsigned pixelY = NumberAt(data, pixelAspectYPath);
-    const unsigned width = NumberAt(data, widthPath);
-    const unsigned height = NumberAt(data, heightPath);
     unsigned frameX = 0;
     unsigned frameY = 0;
-    IFormatCodecVideo::PixelToFrameAspect(width, height, pixelX, pixelY, frameX, frameY);
+    IFormatCodecVideo::PixelToFrameAspect(NumberAt(data, widthPath), NumberAt(data, heightPath),
+                                          NumberAt(data, pixelAspectXPath), NumberAt(data, pixelAspectYPath), frameX,
+                                          frameY);
     const bool isStandard = frameX == 4 && frameY == 3;
+    // Showing the aspect that the tree holds derives nothing from it.
+    const QSignalBlocker quiet(m_ui->aspectRatioBox);
     m_consumers[TAG_ASPECT]->SetValue(Property("", isStandard ? FRAME_ASPECT_4_3 : FRAME_ASPECT_16_9));
 }
 
@@ -156,7 +187,15 @@ void SettingsWidgetFormatDvd::onTVStandardChanged()
 
 void SettingsWidgetFormatDvd::ForceTVStandard()
 {
-    // A tree without the video's frame size or rate keeps what it holds, but the standard still changes.
+    BringFrameOfStandard();
+    Notify(IFormatFile::TAG_DVD_STANDARD);
+    onAspectChanged();
+}
+
+/// The frame size and rate of the TV standard shown. A tree without the video's frame size or rate keeps what
+/// it holds, but the standard still changes.
+void SettingsWidgetFormatDvd::BringFrameOfStandard()
+{
     Property data = SettingsWidgetImpl::GetData();
     if (HasAll(data, {&framesizePath, &widthPath, &heightPath, &fpsPath})) {
         const bool isPal = data[IFormatFile::TAG_DVD_STANDARD].GetString() == IFormatFile::DVD_STANDARD_PAL;
@@ -166,9 +205,6 @@ void SettingsWidgetFormatDvd::ForceTVStandard()
         data.ChildByPath(fpsPath) = isPal ? Property::Ratio(25, 1) : Property::Ratio(30000, 1001);
         SettingsWidgetImpl::SetData(data);
     }
-
-    Notify(IFormatFile::TAG_DVD_STANDARD);
-    onAspectChanged();
 }
 
 void SettingsWidgetFormatDvd::onAspectChanged()

@@ -23,9 +23,14 @@ public:
     explicit SettingsWidgetFormatDvd(const std::string& localizationDomain, QWidget* parent = nullptr);
     ~SettingsWidgetFormatDvd() override;
 
-    /// Also selects the aspect that the stored frame size and pixel aspect give: 4:3, or else 16:9.
-    /// Throws Core::ChildNameIsNotFound, once the controls show \a data, when the video stream lacks its
-    /// width, height or pixel aspect.
+    /// \a format as the widget shows it, whatever it holds: the audio keeps the input's sample rate and
+    /// channel layout.
+    static Core::Property Prescribed(Core::Property format);
+
+    /// Shows the prescribed tree, brings the TV standard's frame size and rate into it, and selects the aspect
+    /// that its frame size and pixel aspect then give: 4:3, or else 16:9; a tree without a whole frame size
+    /// and pixel aspect leaves the aspect as it is. A tree without a TV standard or a disk size leaves that
+    /// box without a value. Every load of the same tree shows the same, into a new widget or into this one.
     void SetData(const Core::Property& data) override;
 
     /// Always 2, a video and an audio stream: the format sink is never told.
@@ -41,6 +46,8 @@ private slots:
 private:
     void Retranslate() override;
     void ForceTVStandard();
+    void BringFrameOfStandard();
+    void ShowAspect();
     void DerivePixelAspect();
 
     std::unique_ptr<Ui_SettingsWidgetFormatDvd> m_ui;

@@ -16,15 +16,11 @@ namespace Zelnor::Gui {
 using Conf::IFormatCodecVideo;
 using Core::Property;
 
-namespace {
-
-/// Orders two offered rates by value, exactly.
 bool ConstraintValuesCompareRatio(const NamedValue& a, const NamedValue& b)
 {
     return a.second.GetRatio() < b.second.GetRatio();
 }
 
-/// The offered rates in ascending order; the mark of the input's rate is relabelled "Same as input".
 std::deque<NamedValue> FilterFrameRateCommit(const std::deque<NamedValue>& values, int& /*selected*/)
 {
     std::deque<NamedValue> result;
@@ -39,13 +35,10 @@ std::deque<NamedValue> FilterFrameRateCommit(const std::deque<NamedValue>& value
     return result;
 }
 
-/// The value unchanged: the mark reaches the tree as the host's own rational.
 Property FilterFrameRateGetValue(const Property& value)
 {
     return value;
 }
-
-} // namespace
 
 SettingsWidgetVideoResample::SettingsWidgetVideoResample(const std::string& localizationDomain, QWidget* parent)
     : SettingsWidget(Proc::IFilterFrameRate::CLASS_ID, parent)

@@ -278,6 +278,29 @@ TEST_F(Browser, ALanguageChangeRetitlesAndRebuildsButKeepsModeAndHeight)
     EXPECT_EQ(Tabs()->height(), height);
 }
 
+// A storage that hands out a null preset makes the language change fail in the middle of a fill.
+TEST_F(Browser, ALanguageChangeThatCannotFillATabLeavesItEmptyAndTheHostRunning)
+{
+    for (const auto& [tag, tree] : {std::pair<std::string, const char*>("format_avi", "formatsTree"),
+                                    std::pair(Conf::IPreset::KEY_DEFAULT_PRESET, "lastUsedTree")}) {
+        SCOPED_TRACE(tag);
+        const boost::intrusive_ptr<CountingStorage> broken(new CountingStorage(storage));
+        browser->Initialize(broken);
+        broken->brokenTag = tag;
+        Log log;
+        {
+            const OtherLanguage language;
+            EXPECT_EQ(Tabs()->tabText(2), "[PresetTreeWidget] Formats");
+            EXPECT_EQ(Tree(tree)->topLevelItemCount(), 0);
+            EXPECT_THAT(log.Errors(), testing::ElementsAre(
+                                          testing::StartsWith("The presets could not be shown in the new language")));
+        }
+        broken->brokenTag.clear();
+        browser->Redraw();
+        EXPECT_GT(Tree(tree)->topLevelItemCount(), 0);
+    }
+}
+
 TEST_F(Browser, StyleSheetsReachTheRowsAndTheDelegate)
 {
     browser.reset();

@@ -28,14 +28,7 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$work/display")
 export QT_QPA_PLATFORM=xcb
 
-# Waits for the window of that title and gives it the keyboard.
-window() {
-    local id
-    id=$(timeout 30 xdotool search --sync --name "$1" | head -n 1) || fail "no window '$1'"
-    xdotool windowfocus --sync "$id"
-    sleep 0.5
-    echo "$id"
-}
+source "$(dirname "$0")/Window.sh"
 
 # Waits until the program reports this preset as the current one.
 expect_current() {

@@ -4,11 +4,16 @@
 #include "DialogFixture.h"
 
 #include <Conf/IFormatCodec.h>
+#include <Conf/IFormatFile.h>
 #include <Gui/Tevrin/CodecSelectionDialog.h>
 #include <Gui/Tevrin/Settings.h>
 
 #include <QLayout>
 #include <QLineEdit>
+#include <QTextBrowser>
+
+#include <limits>
+#include <optional>
 
 namespace Zelnor::Test {
 namespace {
@@ -103,8 +108,8 @@ TEST_F(PresetDialogForeign, AValueThatTheRulesNoLongerAllowIsKeptAsItIsShown)
         Stream(format, IPreset::STREAM_TYPE_AUDIO).ChildByPath(SAMPLE_RATE) = 176400LL;
     });
     OpenOn(preset);
-    const QString shown = Box("sampleRateBox")->currentText();
-    EXPECT_EQ(shown, "Same as input");
+    // AAC takes no sample rate above 96 kHz.
+    EXPECT_EQ(Box("sampleRateBox")->currentText(), "96 kHz");
 
     // An unedited OK keeps what the dialog shows, as an edit, and its rule check has tested that.
     const Conf::PresetPtr kept = Kept();
@@ -112,7 +117,7 @@ TEST_F(PresetDialogForeign, AValueThatTheRulesNoLongerAllowIsKeptAsItIsShown)
     EXPECT_NE(kept, preset);
     EXPECT_EQ(kept->GetName(), "Custom *");
     Property format = kept->GetFormat();
-    EXPECT_EQ(Stream(format, IPreset::STREAM_TYPE_AUDIO).ChildByPath(SAMPLE_RATE).GetInt64(), -1);
+    EXPECT_EQ(Stream(format, IPreset::STREAM_TYPE_AUDIO).ChildByPath(SAMPLE_RATE).GetInt64(), 96000);
     EXPECT_THAT(answers.alerts, IsEmpty());
 
     // Save as keeps the same.
@@ -243,6 +248,238 @@ TEST_F(PresetDialogForeign, ANewCodecOffersOnlyWhatEveryRuleInForceAllows)
         ASSERT_NE(Kept(), nullptr);
         EXPECT_THAT(answers.alerts, IsEmpty());
         EXPECT_EQ(Box("audioBitrateBox")->currentText(), shown);
+    }
+}
+
+/// One setting of one stream that a preset from elsewhere holds otherwise than the host would, and what the
+/// stream holds once the dialog shows it.
+struct Foreign
+{
+    std::string what;
+    std::string preset;
+    std::string type;
+    std::string path;
+    /// What stands at the path; nothing takes the setting out.
+    std::optional<Property> given;
+    std::string shownPath;
+    Property shown;
+};
+
+/// Sets, or with nothing removes, the setting at \a path below \a node.
+void Put(Property& node, const std::string& path, const std::optional<Property>& value)
+{
+    const std::size_t split = path.rfind(Property::SEPARATOR);
+    Property& parent = split == std::string::npos ? node : node.ChildByPath(path.substr(0, split));
+    const std::string name = split == std::string::npos ? path : path.substr(split + Property::SEPARATOR.size());
+    if (value) {
+        parent.SetChild(name, *value);
+        return;
+    }
+    Property without(parent.GetName());
+    for (const Property& child : parent) {
+        if (child.GetName() != name)
+            without.Add(child);
+    }
+    parent = without;
+}
+
+std::vector<Foreign> ForeignSettings()
+{
+    const std::string video = IPreset::STREAM_TYPE_VIDEO;
+    const std::string audio = IPreset::STREAM_TYPE_AUDIO;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::string bitrate = "videoCodec/bitrate";
+    const std::string width = "resizeFilter/resizer/width";
+    const std::string height = "resizeFilter/resizer/height";
+    const std::string audioBitrate = "audioCodec/bitrate";
+    return {
+        // A value that no control can show takes the nearest allowed number, or else the default.
+        {"an infinite bitrate", "mp4-720p", video, bitrate, Value(infinity), bitrate, Value(4000000LL)},
+        {"a bitrate past the range", "mp4-720p", video, bitrate, Value(1e300), bitrate, Value(100000000LL)},
+        {"a fractional bitrate", "mp4-720p", video, bitrate, Value(2500000.5), bitrate, Value(2500000LL)},
+        {"a bitrate of words", "mp4-720p", video, bitrate, Value(std::string("fast")), bitrate, Value(4000000LL)},
+        {"a bitrate that is true", "mp4-720p", video, bitrate, Value(true), bitrate, Value(4000000LL)},
+        {"a height that is a node", "mp4-720p", video, height, Property(""), height, Value(720LL)},
+        {"a width that is true", "mp4-720p", video, width, Value(true), width, Value(1280LL)},
+        {"an odd width", "mp4-720p", video, width, Value(1281LL), width, Value(1280LL)},
+        {"a pixel aspect that is no number", "mp4-720p", video, "resizeFilter/resizer/aspectX", Value(nan),
+         "resizeFilter/resizer/aspectX", Value(1LL)},
+        {"an infinite pixel aspect", "mp4-720p", video, "resizeFilter/resizer/aspectY", Value(-infinity),
+         "resizeFilter/resizer/aspectY", Value(1LL)},
+        {"a pixel aspect that is false", "mp4-720p", video, "resizeFilter/resizer/aspectX", Value(false),
+         "resizeFilter/resizer/aspectX", Value(1LL)},
+        {"codec options that are a number", "mp4-720p", video, "videoCodec/options", Value(5LL),
+         "videoCodec/options/preset", Value(std::string("medium"))},
+        {"an unknown x264 preset", "mp4-720p", video, "videoCodec/options/preset", Value(std::string("placebo2")),
+         "videoCodec/options/preset", Value(std::string("medium"))},
+        {"an unknown resize method", "mp4-720p", video, "resizeFilter/resizer/resizeMethod",
+         Value(std::string("lanczos4")), "resizeFilter/resizer/resizeMethod", Value(std::string("bicubic"))},
+        {"a resize filter that is a number", "mp4-720p", video, "resizeFilter", Value(5LL), width, Value(1280LL)},
+        {"a resize filter that is a word", "mp4-720p", video, "resizeFilter", Value(std::string("flat")),
+         "resizeFilter/resizer/aspectY", Value(1LL)},
+        {"an AAC bitrate of older rules", "mp4-720p", audio, audioBitrate, Value(130000LL), audioBitrate,
+         Value(128000LL)},
+        {"an AAC bitrate of 0", "mp4-720p", audio, audioBitrate, Value(0LL), audioBitrate, Value(16000LL)},
+        {"a negative AAC bitrate", "mp4-720p", audio, audioBitrate, Value(-128000LL), audioBitrate, Value(16000LL)},
+        {"an AAC bitrate that is no number", "mp4-720p", audio, audioBitrate, Value(nan), audioBitrate,
+         Value(128000LL)},
+        {"a quality that is no number", "mp4-720p", audio, "audioCodec/quality", Value(nan), "audioCodec/quality",
+         Value(4LL)},
+        // The same value in another kind is kept in the setting's kind.
+        {"a whole width of another kind", "mp4-720p", video, width, Value(1280.0), width, Value(1280LL)},
+        {"a height as a text", "mp4-720p", video, height, Value(std::string("320")), height, Value(320LL)},
+        {"an audio codec named by a text", "mp4-720p", audio, "audioCodec", Value(std::string("aac")),
+         "audioCodec/codec", Value(std::string("aac"))},
+        // A DVD shows no stream tabs, and its streams still keep to the format and the rules.
+        {"a DVD with DTS audio", "dvd-pal-wide", audio, "audioCodec/codec", Value(std::string("dts")),
+         "audioCodec/codec", Value(std::string("ac3"))},
+        {"a DVD with AAC audio", "dvd-pal-wide", audio, "audioCodec/codec", Value(std::string("aac")),
+         "audioCodec/codec", Value(std::string("ac3"))},
+        {"a DVD with an unnamed audio codec", "dvd-pal-wide", audio, "audioCodec/codec", Value(std::string()),
+         "audioCodec/codec", Value(std::string("ac3"))},
+        {"a DVD of single pictures", "dvd-pal-wide", video, "videoCodec/codec", Value(std::string("pgmyuv")),
+         "videoCodec/codec", Value(std::string("mpeg2video"))},
+        {"a DVD without a video codec", "dvd-pal-wide", video, "videoCodec", std::nullopt, "videoCodec/codec",
+         Value(std::string("mpeg2video"))},
+        {"a DVD bitrate past the format's range", "dvd-pal-wide", video, bitrate, Value(12000000LL), bitrate,
+         Value(9800000LL)},
+        {"a DVD resize filter that is a number", "dvd-pal-wide", video, "resizeFilter", Value(1LL), height,
+         Value(576LL)},
+        {"a DVD with AC-3 past what the format takes", "dvd-pal-wide", audio, audioBitrate, Value(640000LL),
+         audioBitrate, Value(448000LL)},
+    };
+}
+
+TEST_F(PresetDialogForeign, EverySettingIsShownAndKeptInItsOwnKind)
+{
+    for (const Foreign& c : ForeignSettings()) {
+        SCOPED_TRACE(c.what);
+        const Conf::PresetPtr preset =
+            Variant(c.preset, [&c](Property& format) { Put(Stream(format, c.type), c.path, c.given); });
+        OpenOn(preset);
+
+        // An unedited OK is never refused, and keeps what the dialog shows, as an edit.
+        const Conf::PresetPtr kept = Kept();
+        EXPECT_THAT(answers.alerts, IsEmpty());
+        ASSERT_NE(kept, nullptr);
+        EXPECT_NE(kept, preset);
+        EXPECT_EQ(kept->GetName(), "Custom *");
+        Property format = kept->GetFormat();
+        ASSERT_TRUE(Stream(format, c.type).ChildExistsByPath(c.shownPath));
+        const Property& shown = Stream(format, c.type).ChildByPath(c.shownPath);
+        EXPECT_TRUE(shown.HasSameData(c.shown)) << Gui::Serialized(shown);
+
+        // What OK stored shows itself again: reopened, an unedited OK returns it as it is.
+        const Conf::PresetPtr stored = UserPresets(storage).at("Custom *");
+        OpenOn(stored);
+        EXPECT_EQ(Kept(), stored);
+        EXPECT_THAT(answers.alerts, IsEmpty());
+    }
+}
+
+TEST_F(PresetDialogForeign, ATypedValueIsReadInItsSettingsKind)
+{
+    struct Case
+    {
+        std::string what;
+        std::string path;
+        Property given;
+        QString edit;
+        QString shown;
+        QString typed;
+        Property stored;
+    };
+    const std::string bitrate = "videoCodec/bitrate";
+    const std::string width = "resizeFilter/resizer/width";
+    const std::string height = "resizeFilter/resizer/height";
+    const std::vector<Case> cases = {
+        {"an infinite bitrate", bitrate, Value(std::numeric_limits<double>::infinity()), "bitrateEdit", "4000", "3000",
+         Value(3000000LL)},
+        {"a whole width of another kind", width, Value(1280.0), "widthEdit", "1280", "1000", Value(1000LL)},
+        {"a height as a text", height, Value(std::string("320")), "heightEdit", "320", "400", Value(400LL)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenOn(Variant("mp4-720p", [&c](Property& format) {
+            Stream(format, IPreset::STREAM_TYPE_VIDEO).ChildByPath(c.path).CopyDataFrom(c.given);
+        }));
+        Show(*dialog);
+        Tabs(*dialog)->setCurrentWidget(Page(IPreset::STREAM_TYPE_VIDEO));
+        auto* edit = Find<QLineEdit>(Page(IPreset::STREAM_TYPE_VIDEO), c.edit);
+        EXPECT_EQ(edit->text(), c.shown);
+        TypeOver(edit, c.typed);
+
+        Property format = Kept()->GetFormat();
+        EXPECT_THAT(answers.alerts, IsEmpty());
+        const Property& video = Stream(format, IPreset::STREAM_TYPE_VIDEO);
+        EXPECT_TRUE(video.ChildByPath(c.path).HasSameData(c.stored)) << Gui::Serialized(video.ChildByPath(c.path));
+        // The other side of the frame follows it in whole pixels.
+        if (c.path == width) {
+            EXPECT_EQ(video.ChildByPath(height).GetType(), PropertyTypes::Int64);
+            EXPECT_EQ(video.ChildByPath(height).GetInt64(), 562);
+        }
+    }
+}
+
+TEST_F(PresetDialogForeign, ASettingThatNoControlShowsStaysAsItIsAlsoWhereItIsNoNumber)
+{
+    const Conf::PresetPtr preset = Variant("mp4-720p", [](Property& format) {
+        format.SetChild("muxerNote", Value(std::numeric_limits<double>::quiet_NaN()));
+        Stream(format, IPreset::STREAM_TYPE_VIDEO)
+            .ChildByPath("videoCodec/options")
+            .SetChild("lookahead", Value(std::numeric_limits<double>::quiet_NaN()));
+    });
+    OpenOn(preset);
+    EXPECT_EQ(Kept(), preset);
+    EXPECT_THAT(UserPresets(OpenStorage()), IsEmpty());
+}
+
+TEST_F(PresetDialogForeign, ACodecInPlaceOfOneThatCannotBeOfferedKeepsEverySettingItAllows)
+{
+    const Conf::PresetPtr preset = Variant("mkv-original", [](Property& format) {
+        Property& codec = Stream(format, IPreset::STREAM_TYPE_VIDEO)[IPreset::KEY_FILTER_VIDEO_CODEC];
+        codec = Tree(IPreset::KEY_FILTER_VIDEO_CODEC, R"({"codec": "av1", "bitrateMode": "cbr", "bitrate": 6000000,
+            "passes": "twoPass", "options": {"preset": "slow", "profile": "main", "x264Tune": "film",
+            "tiles": 4}, "cpuUsed": 3})");
+    });
+    OpenOn(preset);
+    EXPECT_EQ(Chosen(IPreset::STREAM_TYPE_VIDEO), "h264");
+    EXPECT_EQ(Box("encodingPassesBox")->currentIndex(), 1);
+
+    Property format = Kept()->GetFormat();
+    EXPECT_EQ(Stream(format, IPreset::STREAM_TYPE_VIDEO)[IPreset::KEY_FILTER_VIDEO_CODEC],
+              Tree(IPreset::KEY_FILTER_VIDEO_CODEC, R"({"codec": "h264", "bitrateMode": "cbr", "bitrate": 6000000,
+                  "passes": "twoPass", "options": {"preset": "slow", "profile": "main", "x264Tune": "film"},
+                  "quality": 3})"));
+}
+
+TEST_F(PresetDialogForeign, AFormatThatTheHostDoesNotKnowKeepsItsContainerAndItsStreamsTheirKinds)
+{
+    for (const Property& container : {Value(2500000.5), Value(std::string("128000"))}) {
+        SCOPED_TRACE(Gui::Serialized(container));
+        const Conf::PresetPtr preset = Variant("mp4-720p", [&container](Property& format) {
+            format[Conf::IFormatFile::TAG_CONTAINER].CopyDataFrom(container);
+        });
+        Conf::PresetList presets = storage->GetPresets();
+        presets.push_back(preset);
+        dialog = Open(presets, preset, true);
+        // The debug panel shows this preset's copy, not the one loaded before it.
+        const Property copy = Gui::Deserialized(Find<QTextBrowser>(dialog.get(), "json")->toPlainText().toStdString());
+        EXPECT_EQ(Gui::Serialized(copy[IPreset::KEY_FORMAT]), Gui::Serialized(preset->GetFormat()));
+        EXPECT_EQ(Kept(), preset);
+
+        const Conf::PresetPtr odd = Variant("mp4-720p", [&container](Property& format) {
+            format[Conf::IFormatFile::TAG_CONTAINER].CopyDataFrom(container);
+            Stream(format, IPreset::STREAM_TYPE_VIDEO).ChildByPath("resizeFilter/resizer/aspectX") = 720.0;
+        });
+        OpenOn(odd);
+        Property format = Kept()->GetFormat();
+        EXPECT_TRUE(format[Conf::IFormatFile::TAG_CONTAINER].HasSameData(container));
+        EXPECT_TRUE(Stream(format, IPreset::STREAM_TYPE_VIDEO)
+                        .ChildByPath("resizeFilter/resizer/aspectX")
+                        .HasSameData(Value(720LL)));
+        EXPECT_THAT(answers.alerts, IsEmpty());
     }
 }
 

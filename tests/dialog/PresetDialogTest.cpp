@@ -234,6 +234,26 @@ TEST_F(PresetDialogLoading, CopiesThePresetNameByKeyOrMenu)
     QTest::keyClick(width, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), "1280");
 
+    // Also in the debug panel's read-only fields, which would not claim the key themselves.
+    const auto debug = Open(BuiltIn("mp3-320"), true);
+    Show(*debug);
+    for (const char* field : {"initialData", "json"}) {
+        SCOPED_TRACE(field);
+        auto* data = Find<QTextBrowser>(debug.get(), field);
+        data->setFocus();
+        QTextCursor cursor = data->textCursor();
+        cursor.clearSelection();
+        data->setTextCursor(cursor);
+        QTest::keyClick(data, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text(), PresetBox(*debug)->currentText());
+        cursor.movePosition(QTextCursor::Start);
+        cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor, 2);
+        data->setTextCursor(cursor);
+        ASSERT_FALSE(cursor.selectedText().isEmpty());
+        QTest::keyClick(data, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text(), cursor.selectedText().replace(QChar::ParagraphSeparator, '\n'));
+    }
+
     clipboard->setText("before");
     QTimer::singleShot(50, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

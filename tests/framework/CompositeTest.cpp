@@ -130,6 +130,36 @@ TEST(Merger, OffersWhatEverySetAllowsInTheOrderOfTheSmallest)
         testing::ElementsAre("ConstraintMerger::ApplyConstraints: Constraints values does not have intersection."));
 }
 
+// Values are found in the other sets by their own equality: -0 is 0, a tree is its children, and a value
+// that equals nothing (NaN) still passes where no other set is asked about it.
+TEST(Merger, FindsInTheOtherSetsExactlyTheValuesThatEqualThoseOfTheChosenOne)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const Property tree = Tree("", R"({"width": 352, "height": 288})");
+    const Property otherTree = Tree("", R"({"width": 352, "height": 289})");
+    const std::vector<std::pair<std::vector<std::vector<NamedValue>>, std::vector<std::string>>> cases{
+        {{{{"zero", Value(0.0)}}, {{"zero", Value(-0.0)}}}, {"Add zero", "Commit"}},
+        {{{{"size", tree}}, {{"size", otherTree}, {"size", tree}}}, {"Add size", "Commit"}},
+        {{{{"size", tree}}, {{"size", otherTree}}}, {"Commit"}},
+        {{{{"one", Value(1LL)}}, {{"one", Value(1.0)}}}, {"Commit"}},
+        {{{{"one", Value(1LL)}, {"two", Value(2LL)}}, {{"ONE", Value(1LL)}, {"two", Value(2LL)}}},
+         {"Add two", "Commit"}},
+        {{{{"nan", Value(nan)}, {"nan", Value(nan)}}}, {"Add nan", "Add nan", "Commit"}},
+        {{{{"nan", Value(nan)}}, {{"nan", Value(nan)}}}, {"Commit"}},
+    };
+    for (const auto& [sets, expected] : cases) {
+        const boost::intrusive_ptr<Journal> target = new Journal;
+        const boost::intrusive_ptr<ConstraintMerger> merger = ConstraintMerger::Create(target);
+        for (const std::vector<NamedValue>& set : sets) {
+            for (const auto& [name, value] : set)
+                merger->AddValue(name, value);
+            merger->Commit();
+        }
+        merger->ApplyConstraints();
+        EXPECT_EQ(target->lines, expected) << testing::PrintToString(sets);
+    }
+}
+
 TEST(Merger, ComparesValuesAsWellAsNamesAndPassesRangesOn)
 {
     const boost::intrusive_ptr<Journal> target = new Journal;
@@ -226,12 +256,14 @@ TEST(GeneratedWidget, HasARowForEachWellFormedEntryInOrder)
 }
 
 // Entries whose fields are of the wrong kinds are skipped: they never throw, nor bind a control to the root.
-TEST(GeneratedWidget, SkipsEntriesWhoseFieldsAreNoTextsOrWhoseIdentifierIsEmpty)
+TEST(GeneratedWidget, SkipsEntriesWhoseFieldsAreNoTextsOrWhoseIdentifierNamesNoSetting)
 {
     using Gui::ISettingsWidget;
     Log log;
     Property description("description");
     description.Add(Entry("", ISettingsWidget::CONTROL_TYPE_EDIT, "Root"));
+    description.Add(Entry("/", ISettingsWidget::CONTROL_TYPE_EDIT, "Root"));
+    description.Add(Entry("//", ISettingsWidget::CONTROL_TYPE_EDIT, "Root"));
     Property numbered = Entry("numbered", ISettingsWidget::CONTROL_TYPE_EDIT);
     numbered.SetChildT(ISettingsWidget::KEY_PARAMETER_ID, 7LL);
     description.Add(numbered);
@@ -247,10 +279,11 @@ TEST(GeneratedWidget, SkipsEntriesWhoseFieldsAreNoTextsOrWhoseIdentifierIsEmpty)
     ASSERT_NO_THROW(widget = Gui::WidgetGenerator::Create(description, "core"));
     ASSERT_TRUE(widget);
     EXPECT_EQ(Find<QFormLayout>(widget->GetWidgetPtr(), "layout")->rowCount(), 1);
-    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::StartsWith("Parameter '' needs"),
-                                                     testing::StartsWith("Parameter 'numbered' needs"),
-                                                     testing::StartsWith("Parameter 'flagged' needs"),
-                                                     testing::StartsWith("Parameter 'typed' needs")));
+    EXPECT_THAT(log.Warnings(),
+                testing::ElementsAre(
+                    testing::StartsWith("Parameter '' needs"), testing::StartsWith("Parameter '/' needs"),
+                    testing::StartsWith("Parameter '//' needs"), testing::StartsWith("Parameter 'numbered' needs"),
+                    testing::StartsWith("Parameter 'flagged' needs"), testing::StartsWith("Parameter 'typed' needs")));
 
     widget->SetData(Tree("", R"({"name": "abc", "other": 1})"));
     TypeOver(Find<QLineEdit>(widget->GetWidgetPtr()), "typed");

@@ -68,6 +68,21 @@ TEST_F(ComboBox, TellsValuesOfLookalikeKindsApart)
     EXPECT_EQ(box.currentIndex(), 2);
 }
 
+// QVariant compares doubles fuzzily, and 2^53 + 1 becomes 2^53 as a double.
+TEST_F(ComboBox, SelectsOnlyAnItemOfExactlyTheSameNumber)
+{
+    Offer({Property("", 64000LL), Property("", 128000LL), Property("", 1.0), Property("", 9007199254740992.0)});
+    const std::vector<std::pair<Property, int>> cases{
+        {Value(128000.0000001), 0},     {Value(128000.0), 1},           {Value(1.0000000000001), 0}, {Value(1LL), 2},
+        {Value(9007199254740993LL), 0}, {Value(9007199254740992LL), 3},
+    };
+    for (const auto& [value, expected] : cases) {
+        box.setCurrentIndex(0);
+        control->SetValue(value);
+        EXPECT_EQ(box.currentIndex(), expected) << Gui::Serialized(value);
+    }
+}
+
 TEST_F(ComboBox, ReadsAFractionAsARationalAndAnythingElseAsText)
 {
     const std::vector<std::pair<std::string, Property>> cases{
@@ -275,6 +290,40 @@ TEST(PropertyControls, ShowAValueOfAnotherKindOnlyWhereItIsTheSameValue)
             EXPECT_TRUE(control->GetValue().HasSameData(expected[i].value_or(before)))
                 << testing::PrintToString(control->GetValue());
             EXPECT_EQ(log.Infos().size() + log.Warnings().size(), expected[i] ? 0U : 1U);
+        }
+    }
+}
+
+TEST(SameValue, IsExactlyTheSameNumber)
+{
+    constexpr long long exact = 1LL << 53;
+    const std::optional<Property> none;
+    const std::vector<std::tuple<PropertyTypes, Property, std::optional<Property>>> cases{
+        {PropertyTypes::Double, Value(exact), Value(9007199254740992.0)},
+        {PropertyTypes::Double, Value(-exact), Value(-9007199254740992.0)},
+        {PropertyTypes::Double, Value(exact + 1), none},
+        {PropertyTypes::Double, Value(-exact - 1), none},
+        {PropertyTypes::Double, Value(std::numeric_limits<long long>::min()), none},
+        {PropertyTypes::Double, Value("0.1"), Value(0.1)},
+        {PropertyTypes::Double, Value("1e+300"), Value(1e300)},
+        {PropertyTypes::Double, Value("0.10"), none},
+        {PropertyTypes::Double, Value(" 2"), none},
+        {PropertyTypes::Int64, Value(9007199254740992.0), Value(exact)},
+        {PropertyTypes::Int64, Value(-9223372036854775808.0), Value(std::numeric_limits<long long>::min())},
+        {PropertyTypes::Int64, Value(9223372036854775808.0), none},
+        {PropertyTypes::Int64, Value(2.5), none},
+        {PropertyTypes::Int64, Value("9007199254740993"), Value(exact + 1)},
+        {PropertyTypes::Int64, Value("+1"), none},
+        {PropertyTypes::Int64, Value(Ratio(6, 2)), Value(3LL)},
+        {PropertyTypes::String, Value(0.1), Value("0.1")},
+        {PropertyTypes::Ratio, Value(25LL), Value(Ratio(25, 1))},
+        {PropertyTypes::Bool, Value(1LL), none},
+    };
+    for (const auto& [kind, value, expected] : cases) {
+        const std::optional<Property> same = Gui::SameValueAs(kind, value);
+        EXPECT_EQ(same.has_value(), expected.has_value()) << Gui::Serialized(value);
+        if (same && expected) {
+            EXPECT_TRUE(same->HasSameData(*expected)) << Gui::Serialized(value) << " gave " << Gui::Serialized(*same);
         }
     }
 }

@@ -151,6 +151,33 @@ TEST_F(EditBox, ClampsToBoundsThatTheDisplayRoundsWithoutEnd)
     }
 }
 
+TEST_F(EditBox, ANotANumberBoundIsNoBound)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        Property value;
+        double bottom;
+        double top;
+        Property expected;
+    };
+    const std::vector<Case> cases{
+        {Value(1280LL), nan, 8192, Value(1280LL)}, {Value(4000000LL), 0, nan, Value(4000000LL)},
+        {Value(-5LL), nan, nan, Value(-5LL)},      {Value(9000LL), nan, 8192, Value(8192LL)},
+        {Value(-5LL), 0, nan, Value(0LL)},         {Value(1280.0), nan, nan, Value(1280.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Gui::Serialized(c.value) + " in " + std::to_string(c.bottom) + " to " + std::to_string(c.top));
+        auto* lineEdit = new QLineEdit(&window);
+        const Conf::ConsumerPtr control = Bind(lineEdit);
+        control->SetMinValue(c.bottom);
+        control->SetMaxValue(c.top);
+        control->SetValue(c.value);
+        EXPECT_EQ(control->GetValue(), c.expected);
+        EXPECT_EQ(lineEdit->text().toStdString(), Core::PropertyValueToString(c.expected));
+    }
+}
+
 TEST_F(EditBox, ReadsNumbersInTheSyntaxThatItsValidatorAccepts)
 {
     QLocale::setDefault(QLocale::German);

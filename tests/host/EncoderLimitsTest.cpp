@@ -153,6 +153,9 @@ Verdict Muxes(const std::string& container, const std::string& codec, const Soun
         return Refuse("muxing mp3 is not standard at", sound.rate);
     if (codec == "mp3" && container == "flv" && !OneOf(sound.rate, {11025, 22050, 44100, 48000}))
         return Refuse("FLV does not support the sample rate", sound.rate);
+    // The program stream's audio buffer: a larger frame is muxed only with "packet too large" and underflows.
+    if (codec == "ac3" && (container == "dvd" || container == "mpeg") && sound.bitrate && *sound.bitrate > 448000)
+        return Refuse("an MPEG program stream takes AC-3 up to 448 kbps, not", *sound.bitrate);
     return {};
 }
 

@@ -1,61 +1,65 @@
-# Reads the compiler's raw dump of the declarations in a translation unit and prints the qualified name of
-# every function that the given headers declare without defining it: what a caller finds only in a library.
-# Templates, functions defined in the headers, pure and deleted functions, and what the compiler or moc
-# declares are left out.
+# Reads clang's JSON dump of the declarations in a translation unit (-Xclang -ast-dump=json) and prints the
+# mangled name of every function that the given headers declare without defining it: what a caller finds
+# only in a library. The mangled name holds the whole signature, so that one overload does not stand for
+# another. Templates and their instances, functions defined or deleted in the headers, pure, implicit and
+# local functions, and what moc keeps to itself are left out.
 #   awk -v headers=LIST -f Declared.awk DUMP      (LIST: a file with the path of one header a line)
-function field(id, line,    n, i, t) {
-    n = split(line, t, /[ \t]+/)
-    for (i = 1; i < n; i++) {
-        if (t[i] == "name:") name[id] = t[i + 1]
-        else if (t[i] == "scpe:") scpe[id] = t[i + 1]
-        else if (t[i] == "strg:") strg[id] = t[i + 1]
-        else if (t[i] == "srcp:") srcp[id] = t[i + 1]
-        else if (t[i] == "orig:") clone[id] = t[i + 1]
-        else if (t[i] == "body:") body[id] = body[id] " " t[i + 1]
-        else if (t[i] ~ /^[a-z]+:$/ && t[i + 1] !~ /^@/) flags[id] = flags[id] " " t[i + 1] " "
-    }
+#
+# The dump writes one key a line, and writes a location's file only where it differs from the location
+# written before it; so the file of a declaration is the last one written, outside "includedFrom", when
+# its "loc" closes, and for a name from a macro that is the file where the macro is used.
+function unquoted(text) {
+    sub(/^[^:]*: *"/, "", text)
+    sub(/",?$/, "", text)
+    return text
 }
-function qualified(id,    q, s, k, n, part, last) {
-    n = 0
-    for (s = id; s != "" && kind[s] != "translation_unit_decl"; s = scpe[s]) {
-        k = name[s]
-        if (kind[s] ~ /_type$/) k = name[k]
-        if (k == "" || strg[k] == "") return ""
-        part[++n] = strg[k]
-        if (kind[s] ~ /_type$/ && scpe[s] == "") s = name[s]
-    }
-    # Constructors and destructors, and their clones, go by the name of their class.
-    if (n > 1 && part[1] ~ /^__ct/) part[1] = part[2]
-    else if (n > 1 && part[1] ~ /^__dt/) part[1] = "~" part[2]
-    q = part[n]
-    for (k = n - 1; k >= 1; k--) q = q "::" part[k]
-    return q
+function isFunction(kind) {
+    return kind ~ /^(FunctionDecl|CXXMethodDecl|CXXConstructorDecl|CXXDestructorDecl|CXXConversionDecl)$/
+}
+# Whether an enclosing node makes the function a template, an instance of one, or local.
+function enclosed(depth,    d) {
+    for (d = depth - 1; d > 0; d--)
+        if (kind[d] ~ /Template|Stmt$|Expr$/) return 1
+    return 0
 }
 BEGIN {
-    while ((getline header < headers) > 0) {
-        file = header; sub(/.*\//, "", file)
-        installed[file] = 1
-        for (line = 1; (getline text < header) > 0; line++) source[file ":" line] = text
-        close(header)
+    while ((getline header < headers) > 0) installed[header] = 1
+    close(headers)
+}
+# Each line holds one key, or opens or closes one object or array: "key": {, {, }, ], and so on.
+{
+    last = substr($0, length($0))
+    if (last == ",") last = substr($0, length($0) - 1, 1)
+    if ($1 ~ /^[]}]/) {
+        if (opened[depth] == "loc") file[depth - 1] = lastFile
+        if (kind[depth] == "CompoundStmt") body[depth - 2] = 1
+        if (isFunction(kind[depth]) && mangled[depth] != "" && !skipped[depth] && !enclosed(depth) &&
+            name[depth] != "qt_static_metacall") {
+            if (body[depth] || defaulted[depth]) defined[mangled[depth]] = 1
+            else if (file[depth] in installed) declared[mangled[depth]] = 1
+        }
+        depth--
+        next
+    }
+    key = ""
+    if ($1 ~ /^"/) {
+        key = substr($1, 2, length($1) - 3)
+        if (key == "file") { if (opened[depth] != "includedFrom") lastFile = unquoted($0) }
+        else if (key == "kind") kind[depth] = unquoted($0)
+        else if (key == "mangledName") mangled[depth] = unquoted($0)
+        else if (key == "name") name[depth] = unquoted($0)
+        else if (key == "isImplicit" || key == "pure" || key == "explicitlyDeleted") skipped[depth] = 1
+        else if (key == "explicitlyDefaulted") defaulted[depth] = 1
+    }
+    # A string value may end in a brace, but then its closing quote comes last.
+    if (last == "{" || last == "[") {
+        depth++
+        opened[depth] = key
+        kind[depth] = mangled[depth] = name[depth] = file[depth] = ""
+        skipped[depth] = defaulted[depth] = body[depth] = 0
     }
 }
-/^@/ { current = $1; kind[current] = $2; field(current, $0); next }
-{ field(current, $0) }
 END {
-    # A constructor or destructor whose clones have bodies is defined where it is declared.
-    for (id in clone)
-        if (body[id] ~ /@/) body[clone[id]] = body[clone[id]] " " body[id]
-    for (id in kind) {
-        if (kind[id] != "function_decl") continue
-        file = srcp[id]; sub(/:[0-9]+$/, "", file)
-        if (!(file in installed)) continue
-        q = qualified(id)
-        if (q == "") continue
-        if (flags[id] ~ / pseudo /) template[q] = 1
-        if (clone[id] || body[id] ~ /@/ || flags[id] ~ / (pure|artificial) / || q ~ /::qt_static_metacall$/) continue
-        if (source[srcp[id]] ~ /= *(default|delete)/) continue
-        candidate[q] = 1
-    }
-    for (q in candidate)
-        if (!(q in template)) print q
+    for (m in declared)
+        if (!(m in defined)) print m
 }

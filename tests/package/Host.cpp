@@ -19,6 +19,8 @@
 #include <Gui/Tevrin/PropertyTextEdit.h>
 #include <Gui/Tevrin/ProxyPropertyComponent.h>
 #include <Gui/Tevrin/Settings.h>
+#include <Gui/Tevrin/SettingsWidgetAudioResample.h>
+#include <Gui/Tevrin/SettingsWidgetVideoResample.h>
 #include <Gui/Tevrin/Tevrin.h>
 #include <Gui/Tevrin/WidgetGenerator.h>
 #include <Proc/Filters.h>
@@ -135,6 +137,21 @@ int main(int argc, char** argv)
         combo, [](const Gui::ProxyPropertyComponent::Values& values, int& /*selected*/) { return values; });
     proxy->SetValue(Core::Property("", "b"));
     Expect(proxy->GetValue() == Core::Property("", "b"), "the proxy passes values through");
+
+    // The list filters of the resample and frame-rate widgets, for a host's own proxies.
+    const Conf::ConsumerPtr rates = Gui::ProxyPropertyComponent::Create(combo, Gui::FilterSampleRateCommit);
+    combo->Reset();
+    rates->AddValue("48", Core::Property("", 48000LL));
+    rates->AddValue("44.1", Core::Property("", 44100LL));
+    rates->Commit();
+    Expect(box->itemText(0) == QStringLiteral("44.1"), "the sample rates in ascending order");
+    int selected = 0;
+    const Gui::ProxyPropertyComponent::Values fps{{"25", Core::Property("", Core::Property::Ratio(25))},
+                                                  {"24", Core::Property("", Core::Property::Ratio(24))}};
+    Expect(Gui::FilterFrameRateCommit(fps, selected).front().first == "24", "the frame rates in ascending order");
+    Expect(Gui::IsFormatGroup(std::string(Conf::IPreset::FORMAT_TAG_PREFIX) + "mp4")
+               && !Gui::IsDeviceGroup(std::string(Conf::IPreset::FORMAT_TAG_PREFIX) + "mp4"),
+           "group tags told apart by their prefixes");
 
     auto* radio = new QRadioButton(&form);
     const Conf::ConsumerPtr controls[] = {

@@ -105,6 +105,54 @@ TEST(DvdWidget, GivesBackEachPresetWhateverCameBeforeButTheAudioKeepsTheInputs)
     }
 }
 
+Property Without(const Property& node, const std::string& name)
+{
+    Property without(node.GetName());
+    for (const Property& child : node) {
+        if (child.GetName() != name)
+            without.Add(child);
+    }
+    return without;
+}
+
+TEST(DvdWidget, EveryLoadOfATreeShowsTheSameIntoANewWidgetOrThisOne)
+{
+    Property oddAspect = FormatOf("dvd-pal-wide");
+    oddAspect.ChildByPath(HEIGHT) = std::string();
+    oddAspect.ChildByPath(PIXEL_Y) = -27LL;
+    const std::vector<std::pair<std::string, Property>> trees{
+        {"no disk size", Without(FormatOf("dvd-pal-wide"), IFormatFile::TAG_DISK_SIZE)},
+        {"no TV standard", Without(FormatOf("dvd-ntsc-standard"), IFormatFile::TAG_DVD_STANDARD)},
+        {"a height that is no number", oddAspect},
+    };
+    for (const auto& [what, tree] : trees) {
+        for (const std::string& before : DVD_PRESETS) {
+            SCOPED_TRACE(testing::Message() << what << " after " << before);
+            Dvd fresh;
+            fresh.Load(tree);
+            const Property shown = fresh.widget->GetData();
+            const QString aspect = fresh.Box("aspectRatioBox")->currentText();
+            EXPECT_EQ(shown.ChildExists(IFormatFile::TAG_DISK_SIZE), tree.ChildExists(IFormatFile::TAG_DISK_SIZE));
+            EXPECT_EQ(shown.ChildExists(IFormatFile::TAG_DVD_STANDARD),
+                      tree.ChildExists(IFormatFile::TAG_DVD_STANDARD));
+
+            // A host that reloads the widget, with or without resetting it first.
+            Dvd reused;
+            reused.Load(FormatOf(before));
+            reused.widget->SetData(tree);
+            EXPECT_EQ(reused.widget->GetData(), shown);
+            EXPECT_EQ(reused.Box("aspectRatioBox")->currentText(), aspect);
+            reused.Load(tree);
+            EXPECT_EQ(reused.widget->GetData(), shown);
+        }
+    }
+    // The standard's frame size is in place before the aspect is read from it.
+    Dvd dvd;
+    dvd.Load(oddAspect);
+    EXPECT_EQ(dvd.widget->GetData().ChildByPath(HEIGHT).GetInt64(), 576);
+    EXPECT_EQ(dvd.widget->GetData().ChildByPath(PIXEL_Y).GetInt64(), -27);
+}
+
 TEST(DvdWidget, TheBitrateKeepsItsRangeFromTheFirstLoadOn)
 {
     const Offer range = OfferOf(ConstraintsOf(IPreset::KEY_FORMAT, IFormatFile::FORMAT_DVD).at(BITRATE));
