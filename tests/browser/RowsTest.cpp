@@ -294,6 +294,29 @@ TEST_F(Rows, OfOneRefillShareTheIconOfOneImage)
     qDeleteAll(avi);
 }
 
+// A refill looks for the presets' own images in the list of the images; each row gets what PresetIcon() gives.
+TEST_F(Rows, OfARefillGetTheIconsThatEachPresetHas)
+{
+    int own = 0;
+    for (QTreeWidgetItem* row : PresetRows(Tree("searchTree"))) {
+        const Conf::PresetPtr preset = storage->GetPreset(IdOf(row));
+        const QImage expected = ImageOf(browser->PresetIcon(preset, ""));
+        EXPECT_EQ(ImageOf(row->data(0, Qt::DecorationRole).value<QIcon>()), expected) << IdOf(row);
+        own += expected == Image(QString(":/presets/preset/%1.png").arg(QString::fromStdString(IdOf(row)))) ? 1 : 0;
+    }
+    EXPECT_EQ(own, 5);
+    const QTreeWidget* devices = Tree("devicesTree");
+    for (int i = 0; i < devices->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* group = devices->topLevelItem(i);
+        for (int child = 0; child < group->childCount(); ++child) {
+            const Conf::PresetPtr preset = storage->GetPreset(IdOf(group->child(child)));
+            EXPECT_EQ(ImageOf(group->child(child)->data(0, Qt::DecorationRole).value<QIcon>()),
+                      ImageOf(browser->PresetIcon(preset, group->data(0, Gui::GroupTagRole).toString().toStdString())))
+                << IdOf(group->child(child));
+        }
+    }
+}
+
 // A user preset stored with tags of no group.
 TEST_F(Rows, APresetWithoutGroupsGetsTheDefaultIconAndBreaksNothing)
 {
