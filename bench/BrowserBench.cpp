@@ -16,6 +16,7 @@
 #include <malloc.h>
 
 #include <array>
+#include <stdexcept>
 
 namespace Zelnor::Bench {
 
@@ -52,6 +53,9 @@ const BrowserShape& ShownBrowser()
 {
     static const BrowserShape shape = [] {
         const BoundBrowser bound(1);
+        // A page that was never shown has not been given its size.
+        bound.browser->ShowSearch();
+        QApplication::processEvents();
         const auto* tree = bound.browser->findChild<QTreeWidget*>(QStringLiteral("searchTree"));
         const QTreeWidgetItem* row = tree->topLevelItem(0);
         const int textWidth = bound.browser->width() - tree->iconSize().width()
@@ -63,6 +67,8 @@ const BrowserShape& ShownBrowser()
                             textWidth - bound.browser->GetPresetNestedSpacing(),
                             row->data(0, Gui::DescriptionTextRole).toString()};
     }();
+    if (shape.searchTree.height() < 5 * shape.rowHeight)
+        throw std::logic_error("The browser's Search tree shows fewer than five rows");
     return shape;
 }
 
