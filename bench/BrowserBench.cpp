@@ -9,11 +9,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <malloc.h>
 
 #include <array>
+#include <stdexcept>
 
 namespace Zelnor::Bench {
 
@@ -44,6 +47,33 @@ struct BoundBrowser
     double bytesPerPreset = 0;
 };
 
+} // namespace
+
+const BrowserShape& ShownBrowser()
+{
+    static const BrowserShape shape = [] {
+        const BoundBrowser bound(1);
+        // A page that was never shown has not been given its size.
+        bound.browser->ShowSearch();
+        QApplication::processEvents();
+        const auto* tree = bound.browser->findChild<QTreeWidget*>(QStringLiteral("searchTree"));
+        const QTreeWidgetItem* row = tree->topLevelItem(0);
+        const int textWidth = bound.browser->width() - tree->iconSize().width()
+                              - bound.browser->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * tree->lineWidth();
+        return BrowserShape{bound.browser->size(),
+                            tree->size(),
+                            tree->visualItemRect(row).height(),
+                            textWidth,
+                            textWidth - bound.browser->GetPresetNestedSpacing(),
+                            row->data(0, Gui::DescriptionTextRole).toString()};
+    }();
+    if (shape.searchTree.height() < 5 * shape.rowHeight)
+        throw std::logic_error("The browser's Search tree shows fewer than five rows");
+    return shape;
+}
+
+namespace {
+
 void RefillLibrary(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -55,7 +85,7 @@ void RefillLibrary(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["bytes_per_preset"] = bound.bytesPerPreset;
 }
-BENCHMARK(RefillLibrary)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefillLibrary)->Arg(1000)->Arg(10000)->Arg(50000)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 void SearchLibrary(benchmark::State& state)
 {
@@ -67,21 +97,33 @@ void SearchLibrary(benchmark::State& state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(SearchLibrary)->Arg(1000)->Arg(10000)->MinTime(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchLibrary)->Arg(1000)->Arg(10000)->Arg(50000)->MinTime(1)->Unit(benchmark::kMillisecond);
 
 const bool registered = AddRatio({"browser refill, 1,000 presets", "RefillLibrary/1000/min_time:2.000",
-                                  "RefillFloor/1000/min_time:2.000", 1.5})
+                                  "RefillFloor/1000/min_time:2.000", 1.0})
                         && AddRatio({"browser refill, 10,000 presets", "RefillLibrary/10000/min_time:2.000",
-                                     "RefillFloor/10000/min_time:2.000", 1.5})
-                        && AddRatio({"refill of 10,000 against 1,000 presets", "RefillLibrary/10000/min_time:2.000",
-                                     "RefillLibrary/1000/min_time:2.000", 12})
+                                     "RefillFloor/10000/min_time:2.000", 1.0})
+                        && AddRatio({"browser refill, 50,000 presets", "RefillLibrary/50000/min_time:2.000",
+                                     "RefillFloor/50000/min_time:2.000", 1.0})
+                        && AddRatio({"refill growth per 10x, 1,000 to 10,000", "RefillLibrary/10000/min_time:2.000",
+                                     "RefillLibrary/1000/min_time:2.000", 10, 10})
+                        && AddRatio({"refill growth per 10x, 10,000 to 50,000", "RefillLibrary/50000/min_time:2.000",
+                                     "RefillLibrary/10000/min_time:2.000", 10, 5})
+                        && AddRatio({"a search keystroke, 1,000 presets", "SearchLibrary/1000/min_time:1.000",
+                                     "SearchFloor/1000/min_time:1.000", 1.0})
                         && AddRatio({"a search keystroke, 10,000 presets", "SearchLibrary/10000/min_time:1.000",
-                                     "SearchTreeFloor/10000/min_time:1.000", 1.0})
+                                     "SearchFloor/10000/min_time:1.000", 1.0})
+                        && AddRatio({"a search keystroke, 50,000 presets", "SearchLibrary/50000/min_time:1.000",
+                                     "SearchFloor/50000/min_time:1.000", 1.5})
+                        && AddRatio({"the same at 10,000, matching every row", "SearchLibrary/10000/min_time:1.000",
+                                     "SearchEveryRowFloor/10000/min_time:1.000", 1.0})
                         // The proxy's view only ever holds the matching rows, where the Search tab keeps every row.
-                        && AddRatio({"the same, against a proxy model", "SearchLibrary/10000/min_time:1.000",
+                        && AddRatio({"the same at 10,000, against a proxy model", "SearchLibrary/10000/min_time:1.000",
                                      "SearchProxyFloor/10000/min_time:1.000", 1.5})
-                        && AddRatio({"keystroke of 10,000 against 1,000 presets", "SearchLibrary/10000/min_time:1.000",
-                                     "SearchLibrary/1000/min_time:1.000", 10});
+                        && AddRatio({"keystroke growth per 10x, 1,000 to 10,000", "SearchLibrary/10000/min_time:1.000",
+                                     "SearchLibrary/1000/min_time:1.000", 10, 10})
+                        && AddRatio({"keystroke growth per 10x, 10,000 to 50,000", "SearchLibrary/50000/min_time:1.000",
+                                     "SearchLibrary/10000/min_time:1.000", 10, 5});
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The preset dialog: switching the shown dialog to a preset, and one edit that re-applies a rule.
 
+#include "Catalog.h"
 #include "Ratio.h"
 
 #include <Conf/IFormatCodecAudio.h>
@@ -24,6 +25,7 @@
 
 #include <malloc.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace Zelnor::Bench {
@@ -96,38 +98,39 @@ void DialogSwitchLibrary(benchmark::State& state)
 }
 BENCHMARK(DialogSwitchLibrary)->Arg(HostStyleSheet::None)->Arg(HostStyleSheet::Demo)->Unit(benchmark::kMillisecond);
 
-/// The six settings widgets of such a preset, made without data or constraints where the dialog's form shows
-/// them: the format's below a tab widget under the form's own style sheet, the video filters and codec on its
-/// first page and the audio ones on its second, each page also holding its codec chooser. Each widget is built
-/// under the page that shows it, and shown; then all are deleted.
-void DialogSwitchFloor(benchmark::State& state)
+/// The form that the floors build the six settings widgets of such a preset in: the format's below a tab
+/// widget under the form's own style sheet, the stream's on its two pages, each page also holding its codec
+/// chooser.
+struct FloorForm
 {
-    const HostStyleSheet sheet(state);
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* tabs = new QTabWidget;
-    tabs->setStyleSheet(QStringLiteral("QTabWidget::tab-bar {\n     alignment: left;\n }"));
-    layout->addWidget(tabs);
-    QWidget* pages[] = {new QWidget, new QWidget};
-    const std::string* codecKeys[] = {&IPreset::KEY_FILTER_VIDEO_CODEC, &IPreset::KEY_FILTER_AUDIO_CODEC};
-    for (int page = 0; page < 2; ++page) {
-        auto* pageLayout = new QVBoxLayout(pages[page]);
-        pageLayout->addWidget(new Gui::CodecSelectionDialog(*codecKeys[page], "core", pages[page]));
-        tabs->addTab(pages[page], page == 0 ? QStringLiteral("Video") : QStringLiteral("Audio"));
+    explicit FloorForm(QWidget& window)
+        : layout(new QVBoxLayout(&window))
+    {
+        auto* tabs = new QTabWidget;
+        tabs->setStyleSheet(QStringLiteral("QTabWidget::tab-bar {\n     alignment: left;\n }"));
+        layout->addWidget(tabs);
+        const std::string* codecKeys[] = {&IPreset::KEY_FILTER_VIDEO_CODEC, &IPreset::KEY_FILTER_AUDIO_CODEC};
+        for (int page = 0; page < 2; ++page) {
+            pages[page] = new QWidget;
+            auto* pageLayout = new QVBoxLayout(pages[page]);
+            pageLayout->addWidget(new Gui::CodecSelectionDialog(*codecKeys[page], "core", pages[page]));
+            tabs->addTab(pages[page], page == 0 ? QStringLiteral("Video") : QStringLiteral("Audio"));
+        }
     }
-    window.show();
-    QApplication::processEvents();
 
-    const auto filter = [](const std::string& key, const std::string& codec, QWidget* page) {
-        Gui::SettingsWidgetPtr widget = Gui::UiHelperFilter::Create(key, codec, "core")->GetSettingsWidget(0, page);
-        page->layout()->addWidget(widget->GetWidgetPtr());
-        return widget;
-    };
-    for (auto _ : state) {
+    /// The six widgets of an MP4 / H.264 preset, made without data or constraints, each under the page that
+    /// shows it.
+    std::vector<Gui::SettingsWidgetPtr> MakeWidgets() const
+    {
+        const auto filter = [](const std::string& key, const std::string& codec, QWidget* page) {
+            Gui::SettingsWidgetPtr widget = Gui::UiHelperFilter::Create(key, codec, "core")->GetSettingsWidget(0, page);
+            page->layout()->addWidget(widget->GetWidgetPtr());
+            return widget;
+        };
         const boost::intrusive_ptr<Gui::ISettingsWidgetFormat> format =
             CreateUiHelperFormat(Conf::IFormatFile::FORMAT_MP4, "core")->GetSettingsFormatWidget();
         layout->addWidget(format->GetWidgetPtr());
-        std::vector<Gui::SettingsWidgetPtr> widgets{
+        return {
             filter(Proc::IFilterResize::CLASS_ID, "", pages[0]),
             filter(IPreset::KEY_FILTER_VIDEO_CODEC, Conf::IFormatCodecVideo::CODEC_ID_H264, pages[0]),
             filter(Proc::IFilterFrameRate::CLASS_ID, "", pages[0]),
@@ -135,12 +138,92 @@ void DialogSwitchFloor(benchmark::State& state)
             filter(Proc::IFilterResample::CLASS_ID, "", pages[1]),
             format,
         };
-        QApplication::processEvents();
+    }
+
+    QVBoxLayout* layout;
+    QWidget* pages[2] = {};
+};
+
+/// A preset switch in bare Qt: the widgets of the last preset are deleted and those of the next made in
+/// the shown form, and the event loop runs once, as after the library's switch.
+void DialogSwitchFloor(benchmark::State& state)
+{
+    const HostStyleSheet sheet(state);
+    QWidget window;
+    const FloorForm form(window);
+    window.show();
+    QApplication::processEvents();
+
+    std::vector<Gui::SettingsWidgetPtr> widgets;
+    for (auto _ : state) {
         widgets.clear();
+        widgets = form.MakeWidgets();
         QApplication::processEvents();
     }
 }
 BENCHMARK(DialogSwitchFloor)->Arg(HostStyleSheet::None)->Arg(HostStyleSheet::Demo)->Unit(benchmark::kMillisecond);
+
+/// The presets that a dialog is opened with: the built-ins (0), or as many synthetic ones. Either list
+/// starts with an MP4 / H.264 preset, which the dialog loads.
+struct OpenedPresets
+{
+    explicit OpenedPresets(int count)
+        : storage(count == 0 ? StandIn::OpenPresetStorage(folder.path())
+                             : StandIn::OpenPresetStorage(folder.path(), SyntheticCatalog(count)))
+        , presets(storage->GetPresets())
+    {}
+
+    QTemporaryDir folder;
+    ClientAPI::PresetStoragePtr storage;
+    Conf::PresetList presets;
+};
+
+/// Opening the dialog: made, shown, and the event loop run once; closing it is not counted.
+void DialogOpenLibrary(benchmark::State& state)
+{
+    const OpenedPresets opened(static_cast<int>(state.range(0)));
+    std::optional<Gui::PresetDialog> dialog;
+    for (auto _ : state) {
+        dialog.emplace(opened.storage, opened.presets, nullptr, false, nullptr);
+        dialog->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        dialog.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["presets"] = static_cast<double>(opened.presets.size());
+}
+BENCHMARK(DialogOpenLibrary)->Arg(0)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+/// Opening the same form in bare Qt, with a box above it that takes the presets one by one, each as its name
+/// from the storage (the only source of the text) and its number, and is sized by a length rather than by
+/// its names.
+void DialogOpenFloor(benchmark::State& state)
+{
+    const OpenedPresets opened(static_cast<int>(state.range(0)));
+    std::optional<QWidget> window;
+    std::vector<Gui::SettingsWidgetPtr> widgets;
+    for (auto _ : state) {
+        window.emplace();
+        const FloorForm form(*window);
+        auto* box = new QComboBox;
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(23);
+        form.layout->insertWidget(0, box);
+        for (int i = 0; i < static_cast<int>(opened.presets.size()); ++i)
+            box->addItem(QString::fromStdString(opened.storage->LocalizedName(opened.presets[i])), i);
+        widgets = form.MakeWidgets();
+        window->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        widgets.clear();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DialogOpenFloor)->Arg(0)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 /// An MP4 preset with MP3 audio, whose bitrates follow the sample rate: the rate goes from 44.1 to 22.05 kHz
 /// and back.
@@ -199,7 +282,13 @@ BENCHMARK(DialogSwitchMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 const bool registered =
     AddRatio({"switching the shown dialog to MP4 / H.264", "DialogSwitchLibrary/0", "DialogSwitchFloor/0", 1.5})
     && AddRatio({"the same, under the demo's style sheet", "DialogSwitchLibrary/1", "DialogSwitchFloor/1", 1.5})
-    && AddRatio({"one edit that re-applies a rule", "DialogEditLibrary", "DialogSwitchLibrary/0", 0.1});
+    && AddRatio({"one edit that re-applies a rule", "DialogEditLibrary", "DialogSwitchLibrary/0", 0.1})
+    && AddRatio({"opening the dialog, the 67 built-in presets", "DialogOpenLibrary/0", "DialogOpenFloor/0", 1.5})
+    && AddRatio({"opening the dialog, 10,000 presets", "DialogOpenLibrary/10000", "DialogOpenFloor/10000", 1.5})
+    && AddRatio({"opening the dialog, 50,000 presets", "DialogOpenLibrary/50000", "DialogOpenFloor/50000", 1.5})
+    && AddRatio({"opening with 50,000 against the built-ins", "DialogOpenLibrary/50000", "DialogOpenLibrary/0", 5})
+    && AddRatio(
+        {"opening growth per 10x, 10,000 to 50,000", "DialogOpenLibrary/50000", "DialogOpenLibrary/10000", 10, 5});
 
 } // namespace
 

@@ -7,9 +7,14 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <sstream>
 
 namespace Zelnor::Bench {
 
@@ -21,8 +26,8 @@ std::vector<Ratio>& Ratios()
 
 namespace {
 
-/// Reports as the console does, and keeps each benchmark's time for the closing table: with repetitions
-/// (--benchmark_repetitions), the median of its repetitions.
+/// Reports as the console does, and keeps each benchmark's times for the closing table: one for each
+/// repetition (--benchmark_repetitions), in the order of the repetitions.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -31,36 +36,57 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            else if (run.aggregate_name == "median")
-                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
+                m_times[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
         }
     }
 
-    /// False when a ratio misses its target.
+    /// Prints each ratio as that of the medians, with the lowest and the highest ratio of one repetition
+    /// beside it, and the machine's load; false when a ratio misses its target.
     bool PrintRatios() const
     {
         bool allMet = true;
         std::cout << "\n"
-                  << std::left << std::setw(44) << "work" << std::right << std::setw(10) << "ratio" << std::setw(10)
-                  << "target" << '\n';
+                  << std::left << std::setw(48) << "work" << std::right << std::setw(8) << "ratio" << std::setw(14)
+                  << "spread" << std::setw(9) << "target" << '\n';
         for (const Ratio& ratio : Ratios()) {
             const auto library = m_times.find(ratio.library);
             const auto floor = m_times.find(ratio.floor);
             if (library == m_times.end() || floor == m_times.end())
                 continue;
-            const double value = library->second / floor->second;
-            const bool met = value <= ratio.target;
+            const auto value = [&ratio](double libraryTime, double floorTime) {
+                const double plain = libraryTime / floorTime;
+                return ratio.presetsFactor > 0 ? std::pow(plain, 1 / std::log10(ratio.presetsFactor)) : plain;
+            };
+            const double median = value(Median(library->second), Median(floor->second));
+            double lowest = median;
+            double highest = median;
+            for (std::size_t i = 0; i < std::min(library->second.size(), floor->second.size()); ++i) {
+                lowest = std::min(lowest, value(library->second[i], floor->second[i]));
+                highest = std::max(highest, value(library->second[i], floor->second[i]));
+            }
+            const bool met = median <= ratio.target;
             allMet = allMet && met;
-            std::cout << std::left << std::setw(44) << ratio.work << std::right << std::setw(10) << std::fixed
-                      << std::setprecision(2) << value << std::setw(10) << ratio.target << (met ? "" : "  missed")
-                      << '\n';
+            std::ostringstream spread;
+            spread << std::fixed << std::setprecision(2) << lowest << " to " << highest;
+            std::cout << std::left << std::setw(48) << ratio.work << std::right << std::setw(8) << std::fixed
+                      << std::setprecision(2) << median << std::setw(16) << spread.str() << std::setw(9) << ratio.target
+                      << (met ? "" : "  missed") << '\n';
         }
+        std::array<double, 3> load{};
+        if (getloadavg(load.data(), static_cast<int>(load.size())) == static_cast<int>(load.size()))
+            std::cout << "\nLoad average at the end: " << load[0] << ", " << load[1] << ", " << load[2] << '\n';
         return allMet;
     }
 
 private:
-    std::map<std::string, double> m_times;
+    static double Median(std::vector<double> times)
+    {
+        std::sort(times.begin(), times.end());
+        const std::size_t middle = times.size() / 2;
+        return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> m_times;
 };
 
 QtMessageHandler standardHandler = nullptr;

@@ -60,6 +60,10 @@ const Property* FirstStreamOfType(const Property& format, const std::string& typ
     return nullptr;
 }
 
+/// How many characters wide the preset box is: about the longest name of the built-in presets, in as
+/// many pixels as when the box measured them.
+constexpr int PRESET_BOX_LENGTH = 23;
+
 } // namespace
 
 PresetDialog::PresetDialog(ClientAPI::PresetStoragePtr storage, const Conf::PresetList& presets,
@@ -79,6 +83,9 @@ PresetDialog::PresetDialog(ClientAPI::PresetStoragePtr storage, const Conf::Pres
     m_ui->advancedButton->setChecked(m_settings->GetBool(Settings::showAdvancedSettings, false));
     if (!m_debugMode)
         m_ui->debugPanel->hide();
+    // Sized by its names, the box would measure every one of them when it is first shown.
+    m_ui->presetBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_ui->presetBox->setMinimumContentsLength(PRESET_BOX_LENGTH);
 
     QTabWidget* tabs = m_ui->mediaDataWidget;
     for (int i = 0; i < tabs->count(); ++i)

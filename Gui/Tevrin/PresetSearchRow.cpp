@@ -7,23 +7,30 @@
 namespace Zelnor::Gui {
 
 PresetSearchRow::PresetSearchRow(const QTreeWidgetItem& row)
-    : QTreeWidgetItem(row)
+    : PresetRow(row)
 {
     FoldTexts();
 }
 
 void PresetSearchRow::setData(int column, int role, const QVariant& value)
 {
-    QTreeWidgetItem::setData(column, role, value);
-    if (column == 0 && (role == PresetNameRole || role == PresetExtensionRole)) {
-        FoldTexts();
+    PresetRow::setData(column, role, value);
+    if (column != 0)
+        return;
+    if (role == PresetNameRole)
+        m_foldedName = Fold(data(0, PresetNameRole).toString());
+    else if (role == PresetExtensionRole)
+        m_foldedExtension = Fold(data(0, PresetExtensionRole).toString());
+    else
+        return;
+    // A row that stands in no tree is compared anew by the next search that meets it in one.
+    if (treeWidget())
         m_stale = true;
-    }
 }
 
 void PresetSearchRow::read(QDataStream& in)
 {
-    QTreeWidgetItem::read(in);
+    PresetRow::read(in);
     FoldTexts();
     m_stale = true;
 }

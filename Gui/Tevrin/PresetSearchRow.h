@@ -1,8 +1,9 @@
 #pragma once
 
+#include "PresetRow.h"
+
 #include <QString>
 #include <QStringMatcher>
-#include <QTreeWidgetItem>
 
 namespace Zelnor::Gui {
 
@@ -12,9 +13,11 @@ namespace Zelnor::Gui {
 /// whenever either is written, so that a keystroke compares them as they are without folding them again.
 /// It also keeps the state that the last search gave it, so that a search touches only the rows whose state
 /// changes.
-class PresetSearchRow final : public QTreeWidgetItem
+class PresetSearchRow final : public PresetRow
 {
 public:
+    /// A shown row without data, of the default type.
+    PresetSearchRow() = default;
     /// A shown copy of \a row, of the same type.
     explicit PresetSearchRow(const QTreeWidgetItem& row);
 
@@ -30,8 +33,8 @@ public:
 
     /// Whether the last search showed the row.
     bool IsShown() const { return m_shown; }
-    /// Whether the row may no longer follow the last search: its texts were written since, or it stood in
-    /// no tree.
+    /// Whether the row may no longer follow the last search: its texts were written since while it stood in
+    /// a tree, or it stood in no tree when a search ran.
     bool IsStale() const { return m_stale; }
     void MarkStale() { m_stale = true; }
     /// Shows or hides the row in its tree at \a row, its place among the tree's top-level rows when it

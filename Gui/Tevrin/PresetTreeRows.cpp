@@ -2,6 +2,7 @@
 // texts that the rows show.
 
 #include "PresetItemDelegate.h"
+#include "PresetRow.h"
 #include "PresetSearchRow.h"
 #include "PresetTreeWidget.h"
 #include "ui_PresetTreeWidget.h"
@@ -11,15 +12,19 @@
 #include <Conf/IFormatCodecVideo.h>
 #include <Proc/Filters.h>
 
+#include <QDir>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QStyle>
 #include <QTreeWidgetItem>
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace Zelnor::Gui {
@@ -33,7 +38,7 @@ const QString FORMAT_DEFAULT_IMAGE = QStringLiteral(":/presets/group/format_defa
 
 bool StartsWith(const std::string& tag, const char* prefix)
 {
-    return QString::fromStdString(tag).startsWith(QString::fromUtf8(prefix), Qt::CaseSensitive);
+    return tag.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
 /// Rows that are not yet in a tree, deleted unless they get there.
@@ -82,22 +87,22 @@ struct PresetTreeWidget::GroupTab
     PresetList& presets;
 };
 
-/// What the rows of one refill share. Each tab shows every preset once more, in rows as wide as those of
-/// the other group tab, and descriptions repeat from preset to preset: a preset's row is made once and
-/// copied, and each text is elided once per width, which spares most of the text shaping.
+/// What the rows of one refill share. Each tab shows every preset once more: a preset's row is made once
+/// and copied, and the rows of one image share its icon.
 struct PresetTreeWidget::RefillMemo
 {
     /// A preset's first row, kept with the preset so that its address names no other.
     struct Prototype
     {
         boost::intrusive_ptr<const IPreset> preset;
-        std::unique_ptr<QTreeWidgetItem> row;
+        /// Made for the Search tab, which takes it.
+        std::unique_ptr<PresetSearchRow> row;
     };
 
     std::unordered_map<const IPreset*, Prototype> rows;
     QHash<QString, QIcon> icons;
-    QHash<QPair<QString, int>, QString> elided;
-    QHash<RowTextsKey, RowTexts> texts;
+    /// The file names of the presets' own images, once a row asks for one.
+    std::optional<QSet<QString>> presetImages;
     /// Whether the rows are elided as they are made, before they enter their trees.
     bool elideAhead = false;
 };
@@ -124,7 +129,13 @@ QTreeWidgetItem* PresetTreeWidget::CreatePresetWidgetItem(boost::intrusive_ptr<c
     if (!preset)
         BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("Preset can't be NULL")));
 
-    auto row = std::make_unique<QTreeWidgetItem>();
+    auto row = std::make_unique<PresetRow>();
+    WritePresetRow(*row, preset);
+    return row.release();
+}
+
+void PresetTreeWidget::WritePresetRow(QTreeWidgetItem& row, const boost::intrusive_ptr<const IPreset>& preset)
+{
     const QString name = QString::fromStdString(m_presetStorage->LocalizedName(preset));
     const QString extension = QString::fromStdString(preset->GetExtension());
 
@@ -173,19 +184,18 @@ QTreeWidgetItem* PresetTreeWidget::CreatePresetWidgetItem(boost::intrusive_ptr<c
             parts << channels;
     }
 
-    row->setData(0, PresetIdRole, QString::fromStdString(preset->GetId()));
-    row->setData(0, PresetNameRole, name);
-    row->setData(0, PresetExtensionRole, extension);
-    row->setData(0, TitleTextRole, QStringLiteral("%1 (*.%2)").arg(name, extension));
-    row->setData(0, DescriptionTextRole, parts.join(QStringLiteral(", ")));
-    row->setData(0, LosslessBadgeRole, m_losslessIcon);
-    row->setData(0, IntelHwBadgeRole, m_intelHwIcon);
-    row->setData(0, IntelSwBadgeRole, m_intelSwIcon);
-    row->setData(0, CudaBadgeRole, m_cudaIcon);
-    row->setData(0, NvencBadgeRole, m_nvencIcon);
-    row->setData(0, BadgeRole, static_cast<int>(NoBadgeRole));
-    row->setData(0, NeedsElideRole, true);
-    return row.release();
+    row.setData(0, PresetIdRole, QString::fromStdString(preset->GetId()));
+    row.setData(0, PresetNameRole, name);
+    row.setData(0, PresetExtensionRole, extension);
+    row.setData(0, TitleTextRole, QStringLiteral("%1 (*.%2)").arg(name, extension));
+    row.setData(0, DescriptionTextRole, parts.join(QStringLiteral(", ")));
+    row.setData(0, LosslessBadgeRole, m_losslessIcon);
+    row.setData(0, IntelHwBadgeRole, m_intelHwIcon);
+    row.setData(0, IntelSwBadgeRole, m_intelSwIcon);
+    row.setData(0, CudaBadgeRole, m_cudaIcon);
+    row.setData(0, NvencBadgeRole, m_nvencIcon);
+    row.setData(0, BadgeRole, static_cast<int>(NoBadgeRole));
+    row.setData(0, NeedsElideRole, true);
 }
 
 void PresetTreeWidget::GetAudioStreamDescription(const Core::Property& stream, QString& codec, QString& sampleRate,
@@ -236,23 +246,27 @@ void PresetTreeWidget::GetVideoStreamDescription(const Core::Property& stream, Q
 
 QTreeWidgetItem* PresetTreeWidget::NewPresetRow(const boost::intrusive_ptr<const IPreset>& preset, RowKind kind)
 {
-    const auto copy = [kind](const QTreeWidgetItem& row) -> QTreeWidgetItem* {
-        if (kind == RowKind::Search)
-            return new PresetSearchRow(row);
-        return new QTreeWidgetItem(row);
-    };
-
-    if (!m_refill || !preset) {
-        std::unique_ptr<QTreeWidgetItem> row(CreatePresetWidgetItem(preset));
-        return kind == RowKind::Search ? copy(*row) : row.release();
+    // No preset fails as CreatePresetWidgetItem() does.
+    if ((kind == RowKind::Plain && !m_refill) || !preset)
+        return CreatePresetWidgetItem(preset);
+    if (!m_refill) {
+        auto row = std::make_unique<PresetSearchRow>();
+        WritePresetRow(*row, preset);
+        return row.release();
     }
 
+    if (m_refill->rows.empty())
+        m_refill->rows.reserve(m_presets.size());
     RefillMemo::Prototype& prototype = m_refill->rows[preset.get()];
     if (!prototype.row) {
-        prototype.row.reset(CreatePresetWidgetItem(preset));
+        prototype.row = std::make_unique<PresetSearchRow>();
+        WritePresetRow(*prototype.row, preset);
         prototype.preset = preset;
     }
-    return copy(*prototype.row);
+    // The Search tab is the last that a refill fills: its row is the first one itself.
+    if (kind == RowKind::Search)
+        return prototype.row.release();
+    return new PresetRow(*prototype.row);
 }
 
 QList<QTreeWidgetItem*> PresetTreeWidget::BuildPresetRows(const PresetList& presets, RowKind kind)
@@ -366,9 +380,12 @@ QIcon PresetTreeWidget::PresetIcon(boost::intrusive_ptr<const Conf::IPreset> pre
     if (!preset)
         BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("Preset can't be NULL")));
 
-    QIcon own = IconFromImage(QStringLiteral(":/presets/preset/%1.png").arg(QString::fromStdString(preset->GetId())));
-    if (!own.isNull())
-        return own;
+    const QString id = QString::fromStdString(preset->GetId());
+    if (MayHaveOwnImage(id)) {
+        QIcon own = IconFromImage(QStringLiteral(":/presets/preset/%1.png").arg(id));
+        if (!own.isNull())
+            return own;
+    }
     if (!groupTag.empty())
         return PresetGroupIcon(groupTag);
 
@@ -379,6 +396,20 @@ QIcon PresetTreeWidget::PresetIcon(boost::intrusive_ptr<const Conf::IPreset> pre
             return PresetGroupIcon(tag);
     }
     BOOST_THROW_EXCEPTION(AddStack(std::logic_error("Found invalid preset without groups")));
+}
+
+bool PresetTreeWidget::MayHaveOwnImage(const QString& presetId) const
+{
+    // Most presets have no image of their own, and looking for a missing file costs more than the rest of
+    // the row; a refill looks in the list of the images once. An id with a path separator may name a file
+    // elsewhere, and is looked for.
+    if (!m_refill || presetId.contains(QLatin1Char('/')) || presetId.contains(QLatin1Char('\\')))
+        return true;
+    if (!m_refill->presetImages) {
+        const QStringList files = QDir(QStringLiteral(":/presets/preset")).entryList(QDir::Files);
+        m_refill->presetImages.emplace(files.begin(), files.end());
+    }
+    return m_refill->presetImages->contains(presetId + QStringLiteral(".png"));
 }
 
 QIcon PresetTreeWidget::PresetGroupIcon(const std::string& groupTag) const
@@ -423,17 +454,12 @@ void PresetTreeWidget::ElideTextInItems(QList<QTreeWidgetItem*> rows)
     }
 }
 
-QString PresetTreeWidget::ElidedText(const QFontMetrics& metrics, const QString& text, int width) const
+QExplicitlySharedDataPointer<const PresetRowLook> PresetTreeWidget::CurrentRowLook(const QFont& font) const
 {
-    if (!m_refill)
-        return metrics.elidedText(text, Qt::ElideRight, width);
-
-    // The font is the same throughout a refill.
-    const QPair<QString, int> key(text, width);
-    const auto known = m_refill->elided.constFind(key);
-    if (known != m_refill->elided.constEnd())
-        return *known;
-    return *m_refill->elided.insert(key, metrics.elidedText(text, Qt::ElideRight, width));
+    if (!m_rowLook
+        || !m_rowLook->IsFor(font, m_presetTitleColor, m_presetDescriptionColor, m_presetDescriptionFontSize))
+        m_rowLook = new PresetRowLook(font, m_presetTitleColor, m_presetDescriptionColor, m_presetDescriptionFontSize);
+    return m_rowLook;
 }
 
 void PresetTreeWidget::ElideTextInItem(QTreeWidgetItem* row)
@@ -452,59 +478,19 @@ void PresetTreeWidget::ElideTextInItem(QTreeWidgetItem* row)
         width -= pixmap.width() + 2 * m_presetAdditionalIconSpacing;
     }
 
-    const QString title = row->data(0, TitleTextRole).toString();
-    const QString description = row->data(0, DescriptionTextRole).toString();
     const QFont font = tree->font();
-    const RowTexts texts = ShownTexts(QFontMetrics(font), title, description, width);
-
-    row->setData(0, Qt::ToolTipRole, texts.toolTip);
-    row->setData(0, Qt::DisplayRole, texts.display);
+    QExplicitlySharedDataPointer<const PresetRowLook> look = CurrentRowLook(font);
+    if (auto* presetRow = dynamic_cast<PresetRow*>(row)) {
+        // A preset row makes its texts when they are first read: the tree reads only those it paints.
+        presetRow->Elide(std::move(look), width);
+    } else {
+        const PresetRowTexts texts = MakeRowTexts(*look, row->data(0, TitleTextRole).toString(),
+                                                  row->data(0, DescriptionTextRole).toString(), width);
+        row->setData(0, Qt::ToolTipRole, texts.toolTip);
+        row->setData(0, Qt::DisplayRole, texts.display);
+    }
     m_itemDelegate->SetDefaultFont(font);
     row->setData(0, NeedsElideRole, false);
-}
-
-PresetTreeWidget::RowTexts PresetTreeWidget::ShownTexts(const QFontMetrics& metrics, const QString& title,
-                                                        const QString& description, int width) const
-{
-    // The rows of one preset in the group tabs are equally wide.
-    const RowTextsKey key{{title, description}, width};
-    if (m_refill) {
-        const auto known = m_refill->texts.constFind(key);
-        if (known != m_refill->texts.constEnd())
-            return *known;
-    }
-
-    // A title is its preset's own, and the texts above serve its rows of one width; descriptions repeat
-    // from preset to preset.
-    const QString shownTitle = metrics.elidedText(title, Qt::ElideRight, width);
-    const QString shownDescription = ElidedText(metrics, description, width);
-
-    // Names are text, never markup or patterns: each goes in escaped, and every template is filled in
-    // one pass.
-    const QString titleColor = m_presetTitleColor.name();
-    RowTexts texts;
-    if (description.isEmpty()) {
-        if (shownTitle != title)
-            texts.toolTip = QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span></p>")
-                                .arg(titleColor, title.toHtmlEscaped());
-        texts.display =
-            QStringLiteral("<span style=\"color: %1\">%2</span>").arg(titleColor, shownTitle.toHtmlEscaped());
-    } else {
-        const QString descriptionColor = m_presetDescriptionColor.name();
-        const QString fontSize = QString::number(m_presetDescriptionFontSize);
-        if (shownTitle != title || shownDescription != description)
-            texts.toolTip =
-                QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span><br>"
-                               "<span style=\"color: %3; font-size: %4px;\">%5</span></p>")
-                    .arg(titleColor, title.toHtmlEscaped(), descriptionColor, fontSize, description.toHtmlEscaped());
-        texts.display = QStringLiteral("<span style=\"color: %1\">%2</span><br>"
-                                       "<span style=\"color: %3; font-size: %4px\">%5</span>")
-                            .arg(titleColor, shownTitle.toHtmlEscaped(), descriptionColor, fontSize,
-                                 shownDescription.toHtmlEscaped());
-    }
-    if (m_refill)
-        m_refill->texts.insert(key, texts);
-    return texts;
 }
 
 } // namespace Zelnor::Gui

@@ -140,15 +140,18 @@ void PresetTreeWidget::FillPresets()
     if (m_presets.empty())
         return;
 
-    // Fresh rows have no badge yet; the pass below finds them elided.
+    // Fresh rows have no badge yet, and are elided as they are made: a pass of ElideTextInAllItems()
+    // would find nothing left to do.
     const RefillScope refill(*this, RefillScope::Eliding::AsRowsAreMade);
     FillPresetsLastUsed();
     FillPresetsFormats();
     FillPresetsDevices();
     FillPresetImages();
     FillPresetsSearch();
-    ElideTextInAllItems();
-    FilterPresets(m_ui->search->text());
+    // The new Search rows are shown, as the empty text shows them.
+    const QString text = m_ui->search->text();
+    if (!text.isEmpty())
+        FilterPresets(text);
 }
 
 void PresetTreeWidget::UpdateTreesHeight()

@@ -5,10 +5,9 @@
 #include <Gui/Tevrin/TevrinExport.h>
 
 #include <QColor>
-#include <QHash>
 #include <QIcon>
 #include <QList>
-#include <QPair>
+#include <QSharedDataPointer>
 #include <QWidget>
 
 #include <deque>
@@ -22,6 +21,7 @@ class Ui_PresetTreeWidget;
 namespace Zelnor::Gui {
 
 class PresetItemDelegate;
+struct PresetRowLook;
 
 /// The data roles of the browser's rows, all in column 0.
 ///
@@ -217,19 +217,8 @@ private:
         std::unique_ptr<RefillMemo> m_own;
     };
 
-    /// \a text elided to \a width with \a metrics, the same text only once in a refill.
-    QString ElidedText(const QFontMetrics& metrics, const QString& text, int width) const;
-
-    /// What a row shows of its title and description: the display text, and the tool tip when the row
-    /// shows less than the whole.
-    struct RowTexts
-    {
-        QString display;
-        QString toolTip;
-    };
-    /// The title and description, and the width that the row leaves them.
-    using RowTextsKey = QPair<QPair<QString, QString>, int>;
-    RowTexts ShownTexts(const QFontMetrics& metrics, const QString& title, const QString& description, int width) const;
+    /// The look in which rows are elided now; the same object while the font, colours and size stay.
+    QExplicitlySharedDataPointer<const PresetRowLook> CurrentRowLook(const QFont& font) const;
 
     void ReloadPresets();
     /// Enables or disables the tab of \a page in the tab bar, leaving the shown page as it is.
@@ -242,12 +231,17 @@ private:
     /// The icon of a row that a fill makes: a preset without groups is logged and gets the default.
     QIcon RowIcon(const boost::intrusive_ptr<const Conf::IPreset>& preset, const std::string& groupTag) const;
     QIcon IconFromImage(const QString& path) const;
+    /// Whether the preset of this id may have an image of its own; false only where it has none.
+    bool MayHaveOwnImage(const QString& presetId) const;
     /// Which rows a fill makes: plain ones, or the Search tab's, which keep what the search looks in.
     enum class RowKind { Plain, Search };
     QList<QTreeWidgetItem*> BuildPresetRows(const PresetList& presets, RowKind kind = RowKind::Plain);
     /// Elides a new row that is not yet in a tree, when the refill elides rows as they are made.
     void ElideAhead(QTreeWidgetItem* row);
-    /// A new row of the preset as CreatePresetWidgetItem() makes it; in a refill, a copy of the first.
+    /// Writes the data of a new row of \a preset into \a row, as CreatePresetWidgetItem() does.
+    void WritePresetRow(QTreeWidgetItem& row, const boost::intrusive_ptr<const Conf::IPreset>& preset);
+    /// A new row of the preset as CreatePresetWidgetItem() makes it; in a refill, a copy of the preset's
+    /// first, which the Search tab takes itself.
     QTreeWidgetItem* NewPresetRow(const boost::intrusive_ptr<const Conf::IPreset>& preset,
                                   RowKind kind = RowKind::Plain);
     void ClearTreeSelections();
@@ -290,9 +284,9 @@ private:
     QIcon m_nvencIcon;
     bool m_allowVisible = true;
     bool m_movingByKey = false;
-    /// Open while a refill runs, so that its rows share the icon of each image and the elided form of
-    /// each text.
+    /// Open while a refill runs, so that its rows share the icon of each image.
     mutable RefillMemo* m_refill = nullptr;
+    mutable QExplicitlySharedDataPointer<const PresetRowLook> m_rowLook;
 };
 
 /// Whether \a tag names a group of format presets, or of device presets, by its prefix; letter case counts.

@@ -4,7 +4,10 @@
 
 #include <Proc/Filters.h>
 
+#include <QDataStream>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace Zelnor::Test {
 namespace {
@@ -164,6 +167,80 @@ TEST_F(Rows, AreElidedOnceAndNarrowerInAGroup)
     EXPECT_THAT(Tree("lastUsedTree")->topLevelItem(0)->text(0).toStdString(), HasSubstr("#ff0000"));
 }
 
+/// The display text and tool tip of every row of the five trees, group rows with their rows.
+QStringList ShownTexts(const QWidget& view)
+{
+    QStringList texts;
+    for (const char* name : {"lastUsedTree", "devicesTree", "formatsTree", "imagesTree", "searchTree"}) {
+        const auto* tree = view.findChild<QTreeWidget*>(name);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = tree->topLevelItem(i);
+            texts << row->text(0) << row->toolTip(0);
+            for (int child = 0; child < row->childCount(); ++child)
+                texts << row->child(child)->text(0) << row->child(child)->toolTip(0);
+        }
+    }
+    return texts;
+}
+
+// A row makes its texts when they are first read, from what stood at the refill: the browser's width,
+// colours, description size and font, and the row's own title and description.
+TEST_F(Rows, ReadLaterShowWhatTheRefillElidedThemTo)
+{
+    SaveUserPreset("A preset whose name is long enough to be cut in every tab of the browser, and then some");
+    TestBrowser early;
+    early.Initialize(storage);
+    const QStringList elided = ShownTexts(early);
+    ASSERT_TRUE(elided.contains(QString(), Qt::CaseSensitive));
+    ASSERT_GT(
+        std::count_if(elided.begin(), elided.end(), [](const QString& text) { return text.contains("white-space"); }),
+        0);
+
+    browser->resize(browser->width() + 300, browser->height());
+    browser->SetPresetTitleColor(QColor("#ff0000"));
+    browser->SetPresetDescriptionColor(QColor("#00ff00"));
+    browser->SetPresetDescriptionFontSize(20);
+    QFont font = Tree("lastUsedTree")->font();
+    font.setPointSize(font.pointSize() + 6);
+    Tree("lastUsedTree")->setFont(font);
+    EXPECT_EQ(ShownTexts(*browser), elided);
+}
+
+// Writing a row's title or description after the refill changes nothing that it shows, as when the texts were
+// written at the refill; a text written itself is shown; copies and streams carry the texts.
+TEST_F(Rows, KeepTheirTextsThroughWritesAndCopies)
+{
+    TestBrowser early;
+    early.Initialize(storage);
+    const QList<QTreeWidgetItem*> twins = PresetRows(early.findChild<QTreeWidget*>("searchTree"));
+    const QList<QTreeWidgetItem*> rows = PresetRows(Tree("searchTree"));
+    ASSERT_GE(rows.size(), 3);
+
+    QTreeWidgetItem* written = rows[0];
+    written->setData(0, Gui::TitleTextRole, QStringLiteral("Another title"));
+    written->setData(0, Gui::DescriptionTextRole, QStringLiteral("Another description"));
+    EXPECT_EQ(written->text(0), twins[0]->text(0));
+    EXPECT_EQ(written->toolTip(0), twins[0]->toolTip(0));
+    written->setToolTip(0, QStringLiteral("A tip of the host's"));
+    EXPECT_EQ(written->toolTip(0), "A tip of the host's");
+    EXPECT_EQ(written->text(0), twins[0]->text(0));
+    written->setText(0, QStringLiteral("A text of the host's"));
+    EXPECT_EQ(written->text(0), "A text of the host's");
+
+    const std::unique_ptr<QTreeWidgetItem> clone(rows[1]->clone());
+    EXPECT_EQ(clone->text(0), twins[1]->text(0));
+    EXPECT_EQ(clone->toolTip(0), twins[1]->toolTip(0));
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << *rows[2];
+    QTreeWidgetItem read;
+    QDataStream in(bytes);
+    in >> read;
+    EXPECT_EQ(read.text(0), twins[2]->text(0));
+    EXPECT_EQ(read.data(0, Gui::TitleTextRole), twins[2]->data(0, Gui::TitleTextRole));
+}
+
 TEST_F(Rows, TakeTheirOwnImageOrTheirGroupsOrTheDefault)
 {
     const Conf::PresetPtr own = BuiltIn("mp4-1080p");
@@ -207,6 +284,29 @@ TEST_F(Rows, OfOneRefillShareTheIconOfOneImage)
     };
     EXPECT_EQ(key(avi[0]), key(avi[1]));
     qDeleteAll(avi);
+}
+
+// A refill looks for the presets' own images in the list of the images; each row gets what PresetIcon() gives.
+TEST_F(Rows, OfARefillGetTheIconsThatEachPresetHas)
+{
+    int own = 0;
+    for (QTreeWidgetItem* row : PresetRows(Tree("searchTree"))) {
+        const Conf::PresetPtr preset = storage->GetPreset(IdOf(row));
+        const QImage expected = ImageOf(browser->PresetIcon(preset, ""));
+        EXPECT_EQ(ImageOf(row->data(0, Qt::DecorationRole).value<QIcon>()), expected) << IdOf(row);
+        own += expected == Image(QString(":/presets/preset/%1.png").arg(QString::fromStdString(IdOf(row)))) ? 1 : 0;
+    }
+    EXPECT_EQ(own, 5);
+    const QTreeWidget* devices = Tree("devicesTree");
+    for (int i = 0; i < devices->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* group = devices->topLevelItem(i);
+        for (int child = 0; child < group->childCount(); ++child) {
+            const Conf::PresetPtr preset = storage->GetPreset(IdOf(group->child(child)));
+            EXPECT_EQ(ImageOf(group->child(child)->data(0, Qt::DecorationRole).value<QIcon>()),
+                      ImageOf(browser->PresetIcon(preset, group->data(0, Gui::GroupTagRole).toString().toStdString())))
+                << IdOf(group->child(child));
+        }
+    }
 }
 
 // A user preset stored with tags of no group.

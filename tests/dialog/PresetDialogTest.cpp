@@ -292,6 +292,30 @@ TEST_F(PresetDialogLoading, ReturnAndEnterKeepEscapeCancelsWhateverTheModifiers)
     EXPECT_EQ(PresetBox(*dialog)->property("presetBox"), true);
 }
 
+// The box is sized by a length rather than by measuring each name, which a storage of many presets would
+// pay for at every opening: with the built-ins it comes out as wide as a box that measures them, and a long
+// name leaves the dialog as wide as it was.
+TEST_F(PresetDialogLoading, ThePresetBoxIsAsWideAsTheBuiltInNamesWithoutMeasuringThem)
+{
+    const auto dialog = Open();
+    Show(*dialog);
+    const QComboBox* box = PresetBox(*dialog);
+    QComboBox measuring;
+    measuring.setFont(box->font());
+    for (int i = 0; i < box->count(); ++i)
+        measuring.addItem(box->itemText(i));
+    EXPECT_NEAR(box->sizeHint().width(), measuring.sizeHint().width(), 2);
+
+    Conf::PresetList presets = storage->GetPresets();
+    const Conf::EditablePresetPtr longName = CopyOf(presets[0]);
+    longName->SetName("A preset whose name is much longer than the longest name of every built-in preset together");
+    presets.push_back(longName);
+    const auto withLongName = Open(presets, nullptr);
+    Show(*withLongName);
+    EXPECT_EQ(PresetBox(*withLongName)->sizeHint(), box->sizeHint());
+    EXPECT_EQ(withLongName->width(), dialog->width());
+}
+
 TEST_F(PresetDialogLoading, CancelAndTheCloseControlEndDifferently)
 {
     const Conf::PresetPtr initial = BuiltIn("mp3-320");
