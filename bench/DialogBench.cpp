@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -196,9 +197,9 @@ void DialogOpenLibrary(benchmark::State& state)
 }
 BENCHMARK(DialogOpenLibrary)->Arg(0)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-/// Opening the same form in bare Qt, with a box above it that takes the presets one by one, each as its name
-/// from the storage (the only source of the text) and its number, and is sized by a length rather than by
-/// its names.
+/// Opening the same form in bare Qt, with a box above it whose model takes the presets' names in one list, each
+/// as the storage gives it (the only source of the text), and which is sized by a length rather than by its
+/// names.
 void DialogOpenFloor(benchmark::State& state)
 {
     const OpenedPresets opened(static_cast<int>(state.range(0)));
@@ -211,8 +212,14 @@ void DialogOpenFloor(benchmark::State& state)
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(23);
         form.layout->insertWidget(0, box);
-        for (int i = 0; i < static_cast<int>(opened.presets.size()); ++i)
-            box->addItem(QString::fromStdString(opened.storage->LocalizedName(opened.presets[i])), i);
+        QStringList names;
+        names.reserve(static_cast<int>(opened.presets.size()));
+        for (const Conf::PresetPtr& preset : opened.presets)
+            names.append(QString::fromStdString(opened.storage->LocalizedName(preset)));
+        auto* model = new QStringListModel(box);
+        box->setModel(model);
+        model->setStringList(names);
+        box->setCurrentIndex(0);
         widgets = form.MakeWidgets();
         window->show();
         QApplication::processEvents();

@@ -14,6 +14,7 @@
 #include <Conf/IFormatFile.h>
 #include <Core/Localization.h>
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -60,6 +61,46 @@ const Property* FirstStreamOfType(const Property& format, const std::string& typ
     return nullptr;
 }
 
+/// The preset box's entries: the presets' names as they stood when the box was filled, each with its position
+/// in the dialog's list as its data. A list of names fills in one step, where a box's own items are one object
+/// each.
+class PresetNames final : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    /// Empties the box, then gives it \a names: the box makes the first one current.
+    void SetNames(QStringList names)
+    {
+        if (!m_names.isEmpty()) {
+            beginRemoveRows(QModelIndex(), 0, m_names.size() - 1);
+            m_names.clear();
+            endRemoveRows();
+        }
+        if (names.isEmpty())
+            return;
+        beginInsertRows(QModelIndex(), 0, names.size() - 1);
+        m_names = std::move(names);
+        endInsertRows();
+    }
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_names.size(); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_names.size())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_names.at(index.row());
+        if (role == Qt::UserRole)
+            return index.row();
+        return {};
+    }
+
+private:
+    QStringList m_names;
+};
+
 /// How many characters wide the preset box is: about the longest name of the built-in presets, in as
 /// many pixels as when the box measured them.
 constexpr int PRESET_BOX_LENGTH = 23;
@@ -86,6 +127,7 @@ PresetDialog::PresetDialog(ClientAPI::PresetStoragePtr storage, const Conf::Pres
     // Sized by its names, the box would measure every one of them when it is first shown.
     m_ui->presetBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_ui->presetBox->setMinimumContentsLength(PRESET_BOX_LENGTH);
+    m_ui->presetBox->setModel(new PresetNames(m_ui->presetBox));
 
     QTabWidget* tabs = m_ui->mediaDataWidget;
     for (int i = 0; i < tabs->count(); ++i)
@@ -143,17 +185,19 @@ Conf::PresetPtr PresetDialog::GetConvertationPreset() const
 
 void PresetDialog::FillPresetsComboBox(const std::string& presetId)
 {
-    // Adding the first item loads it at once; selecting another then loads that one.
-    QComboBox* box = m_ui->presetBox;
-    box->clear();
+    QStringList names;
+    names.reserve(static_cast<int>(m_presets.size()));
     int selected = 0;
     for (int i = 0; i < static_cast<int>(m_presets.size()); ++i) {
         const Conf::PresetPtr& preset = m_presets[i];
         const std::string name = m_presetStorage ? m_presetStorage->LocalizedName(preset) : preset->GetName();
-        box->addItem(QString::fromStdString(name), i);
+        names.append(QString::fromStdString(name));
         if (!presetId.empty() && preset->GetId() == presetId)
             selected = i;
     }
+    // The first entry loads at once, as the box makes it current; selecting another then loads that one.
+    QComboBox* box = m_ui->presetBox;
+    static_cast<PresetNames*>(box->model())->SetNames(std::move(names));
     if (box->count() > 0)
         box->setCurrentIndex(selected);
 }
