@@ -54,8 +54,7 @@ const Property* FirstStreamOfType(const Property& format, const std::string& typ
     if (streams == format.end())
         return nullptr;
     for (const Property& stream : *streams) {
-        const auto typeId = stream.FindChild(IPreset::KEY_TYPE_ID);
-        if (typeId != stream.end() && Core::PropertyValueToString(*typeId) == type)
+        if (TextAt(stream, IPreset::KEY_TYPE_ID) == type)
             return &stream;
     }
     return nullptr;
@@ -277,7 +276,7 @@ void PresetDialog::ResetFormatWidget(const Property& format)
     boost::intrusive_ptr<IUiHelperFormat> helper;
     Conf::DataHelperPtr dataHelper;
     try {
-        const std::string container = format[IFormatFile::TAG_CONTAINER].GetString();
+        const std::string container = TextAt(format, IFormatFile::TAG_CONTAINER);
         helper = CreateUiHelperFormat(container, MESSAGE_DOMAIN);
         if (helper)
             dataHelper = CreateDataHelperAuto(IPreset::KEY_FORMAT, container);
@@ -317,11 +316,7 @@ void PresetDialog::ResetStreamWidgets(const Property& format)
     const int previousTab = tabs->currentIndex();
     tabs->clear();
 
-    // A container that is no text names no format that the host knows.
-    const auto containerNode = format.FindChild(IFormatFile::TAG_CONTAINER);
-    const std::string container = containerNode != format.end() && containerNode->GetType() == PropertyTypes::String
-                                      ? containerNode->GetString()
-                                      : std::string();
+    const std::string container = TextAt(format, IFormatFile::TAG_CONTAINER);
     if (container == IFormatFile::FORMAT_DVD) {
         // The format widget edits the streams itself.
         tabs->hide();
@@ -393,8 +388,7 @@ void PresetDialog::CustomizeTabs(const Property& codecs)
 
 void PresetDialog::InitStreamUI(const Property& stream)
 {
-    const auto type = stream.FindChild(IPreset::KEY_TYPE_ID);
-    const std::string typeId = type != stream.end() ? Core::PropertyValueToString(*type) : std::string();
+    const std::string typeId = TextAt(stream, IPreset::KEY_TYPE_ID);
     // One stream that fails to load keeps neither the other stream nor the rest of the load from loading.
     try {
         if (typeId == IPreset::STREAM_TYPE_AUDIO)

@@ -82,11 +82,18 @@ inline void FollowAdvancedToggle(QAbstractButton* toggle, QWidget* widget)
     QObject::connect(toggle, SIGNAL(clicked(bool)), widget, SLOT(showAdvancedSettings(bool)));
 }
 
+/// The text that \a node holds under \a name: a stream's type, a format's container, a codec's identifier. Empty
+/// where it holds none, or a value of another kind, which names nothing that the host knows.
+inline std::string TextAt(const Core::Property& node, const std::string& name)
+{
+    const auto child = node.FindChild(name);
+    return child != node.end() && child->GetType() == PropertyTypes::String ? child->GetString() : std::string();
+}
+
 /// The codec identifier of a filter node; empty when it has none.
 inline std::string TypeId(const Core::Property& filter)
 {
-    const auto id = filter.FindChild(Conf::IFormatCodec::TAG_CODEC_ID);
-    return id != filter.end() && id->GetType() == PropertyTypes::String ? id->GetString() : std::string();
+    return TextAt(filter, Conf::IFormatCodec::TAG_CODEC_ID);
 }
 
 } // namespace Zelnor::Gui

@@ -133,8 +133,7 @@ void PresetDialog::UpdateCurrentPreset()
 
     for (unsigned i = 0; i < m_editPreset->GetStreamCount(); ++i) {
         Property stream = m_editPreset->GetStream(i);
-        const auto type = stream.FindChild(IPreset::KEY_TYPE_ID);
-        const std::string typeId = type != stream.end() ? Core::PropertyValueToString(*type) : std::string();
+        const std::string typeId = TextAt(stream, IPreset::KEY_TYPE_ID);
         Stream* editor = typeId == IPreset::STREAM_TYPE_AUDIO   ? &m_audio
                          : typeId == IPreset::STREAM_TYPE_VIDEO ? &m_video
                                                                 : nullptr;

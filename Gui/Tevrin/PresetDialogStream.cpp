@@ -89,8 +89,7 @@ void PresetDialog::Stream::ResetUI(const Property& stream)
     const auto listen = qScopeGuard([this] { m_notificationsEnabled = true; });
 
     m_data = stream;
-    const auto type = m_data.FindChild(IPreset::KEY_TYPE_ID);
-    const std::string typeId = type != m_data.end() ? Core::PropertyValueToString(*type) : std::string();
+    const std::string typeId = TextAt(m_data, IPreset::KEY_TYPE_ID);
     if (typeId == IPreset::STREAM_TYPE_AUDIO || typeId == IPreset::STREAM_TYPE_VIDEO) {
         const bool isAudio = typeId == IPreset::STREAM_TYPE_AUDIO;
         m_separators[isAudio ? m_ui->audioCodecLayout : m_ui->videoCodecLayout] = isAudio ? m_ui->line_3 : m_ui->line;
@@ -160,13 +159,8 @@ void PresetDialog::Stream::ResetFilter(QLayout* layout, const std::string& key, 
 PresetDialog::Stream::Filter PresetDialog::Stream::MakeFilter(QLayout* layout, const std::string& key,
                                                               const std::string& id) const
 {
-    std::string container;
-    if (m_formatDataHelper) {
-        const Property defaults = m_formatDataHelper->GetDefaultData();
-        const auto found = defaults.FindChild(Conf::IFormatFile::TAG_CONTAINER);
-        if (found != defaults.end())
-            container = found->GetString();
-    }
+    const std::string container =
+        m_formatDataHelper ? TextAt(m_formatDataHelper->GetDefaultData(), Conf::IFormatFile::TAG_CONTAINER) : "";
 
     // The frames of an image sequence are single pictures, whose settings are JPEG's.
     std::string widgetId = id;

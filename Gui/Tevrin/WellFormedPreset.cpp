@@ -490,9 +490,7 @@ void WellFormStream(Property& stream, const Conf::ConstraintMap& formatConstrain
 {
     if (stream.GetType() != PropertyTypes::Array)
         return;
-    const auto typeId = stream.FindChild(IPreset::KEY_TYPE_ID);
-    const std::string type =
-        typeId != stream.end() && typeId->GetType() == PropertyTypes::String ? typeId->GetString() : std::string();
+    const std::string type = TextAt(stream, IPreset::KEY_TYPE_ID);
     const bool isStream = type == IPreset::STREAM_TYPE_AUDIO || type == IPreset::STREAM_TYPE_VIDEO;
     Constraints constraints = isStream ? StreamConstraints(formatConstraints, stream.GetName(), type) : Constraints();
     const bool isTaken = isStream && constraints.count(PresetPaths::CodecIdPath(PresetPaths::CodecKeyOfType(type)));
@@ -531,10 +529,9 @@ Property WellFormedFormat(const Property& format)
     Property wellFormed(format);
 
     // A container that the host does not know brings no settings, constraints or rules of its own.
-    const auto container = format.FindChild(Conf::IFormatFile::TAG_CONTAINER);
-    const Conf::DataHelperPtr helper = container != format.end() && container->GetType() == PropertyTypes::String
-                                           ? CreateDataHelperAuto(IPreset::KEY_FORMAT, container->GetString())
-                                           : nullptr;
+    const std::string container = TextAt(format, Conf::IFormatFile::TAG_CONTAINER);
+    const Conf::DataHelperPtr helper =
+        container.empty() ? nullptr : CreateDataHelperAuto(IPreset::KEY_FORMAT, container);
     Conf::ConstraintMap formatConstraints;
     Conf::RuleList rules;
     if (helper) {
