@@ -95,7 +95,7 @@ public:
         void InstallFilter(QLayout* layout, Filter filter);
         void ResetFilterData(Filter* filter, const Core::Property& data);
         std::string CodecInEffect();
-        void TakeChosenCodec(const std::string& codecKey);
+        void ShowCodec(const std::string& codecKey);
 
         // Lookups
         Conf::ConsumerPtr ControlByPath(const std::string& path);

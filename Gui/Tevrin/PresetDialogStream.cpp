@@ -93,7 +93,7 @@ void PresetDialog::Stream::ResetUI(const Property& stream)
     if (typeId == IPreset::STREAM_TYPE_AUDIO || typeId == IPreset::STREAM_TYPE_VIDEO) {
         const bool isAudio = typeId == IPreset::STREAM_TYPE_AUDIO;
         m_separators[isAudio ? m_ui->audioCodecLayout : m_ui->videoCodecLayout] = isAudio ? m_ui->line_3 : m_ui->line;
-        TakeChosenCodec(PresetPaths::CodecKeyOfType(typeId));
+        ShowCodec(PresetPaths::CodecKeyOfType(typeId));
     }
 
     for (const FilterRow& row : FilterRows(typeId, *m_ui)) {
@@ -112,33 +112,12 @@ void PresetDialog::Stream::ResetUI(const Property& stream)
     ApplyRules("");
 }
 
-/// The stream takes the codec that the chooser shows. A codec that the chooser cannot offer (one that the
-/// format does not take, that has no encoder here, or that is unknown) gives way to the chooser's first
-/// codec, which keeps the bitrate mode, the bitrate and the quality, as a change of codec does.
-void PresetDialog::Stream::TakeChosenCodec(const std::string& codecKey)
+/// The chooser shows the stream's codec, which the load has made one that the chooser offers.
+void PresetDialog::Stream::ShowCodec(const std::string& codecKey)
 {
     const std::string codecPath = PresetPaths::CodecIdPath(codecKey);
     if (m_data.ChildExistsByPath(codecPath))
         m_codecControl->SetValue(m_data.ChildByPath(codecPath));
-
-    const Property chosen = m_codecControl->GetValue();
-    if (chosen.GetType() != PropertyTypes::String || chosen.GetString().empty())
-        return;
-    const auto node = m_data.FindChild(codecKey);
-    if (node != m_data.end() && TypeId(*node) == chosen.GetString())
-        return;
-
-    LOG(INFO) << "The codec [" << (node != m_data.end() ? TypeId(*node) : std::string()) << "] cannot be offered; ["
-              << chosen.GetString() << "] is shown.";
-    Property codec(codecKey);
-    codec.SetChildT(Conf::IFormatCodec::TAG_CODEC_ID, chosen.GetString());
-    if (node != m_data.end() && node->GetType() == PropertyTypes::Array) {
-        for (const std::string* tag : PresetPaths::CarriedOverTags()) {
-            if (const auto value = node->FindChild(*tag); value != node->end())
-                codec.SetChild(*tag, *value);
-        }
-    }
-    m_data.SetChild(codecKey, codec);
 }
 
 void PresetDialog::Stream::ResetFilter(QLayout* layout, const std::string& key, const std::string& id,
