@@ -6,6 +6,7 @@
 
 #include <Gui/Tevrin/PresetDialog.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -47,6 +48,18 @@ protected:
     }
 
     static void PressOk(QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); }
+
+    /// Ticks the MP4 format widget's PSP flag, an edit that every MP4 preset allows.
+    static void TickPspMode(QWidget& dialog)
+    {
+        QToolButton* toggle = Button(dialog, "advancedButton");
+        if (!toggle->isChecked())
+            QTest::mouseClick(toggle, Qt::LeftButton);
+        auto* psp = Find<QCheckBox>(&dialog, "pspMode");
+        ASSERT_FALSE(psp->isChecked());
+        QTest::mouseClick(psp, Qt::LeftButton, {}, QPoint(5, psp->height() / 2));
+        ASSERT_TRUE(psp->isChecked());
+    }
 
     /// The user presets of a storage, by name.
     static std::map<std::string, Conf::PresetPtr> UserPresets(const ClientAPI::PresetStoragePtr& from)

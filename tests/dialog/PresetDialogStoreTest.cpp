@@ -25,18 +25,6 @@ std::list<std::string> TagsOf(const Conf::PresetPtr& preset)
     return tags;
 }
 
-/// Ticks the MP4 format widget's PSP flag, an edit that every MP4 preset allows.
-void TickPspMode(QWidget& dialog)
-{
-    QToolButton* toggle = dialog.findChild<QToolButton*>("advancedButton");
-    if (!toggle->isChecked())
-        QTest::mouseClick(toggle, Qt::LeftButton);
-    auto* psp = Find<QCheckBox>(&dialog, "pspMode");
-    ASSERT_FALSE(psp->isChecked());
-    QTest::mouseClick(psp, Qt::LeftButton, {}, QPoint(5, psp->height() / 2));
-    ASSERT_TRUE(psp->isChecked());
-}
-
 /// The settings that a preset's dialog stores without an edit: its own, but that the DVD format makes its
 /// audio keep the input's sample rate and channels.
 Property UneditedSettings(const Conf::PresetPtr& preset)
