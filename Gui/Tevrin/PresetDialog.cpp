@@ -100,6 +100,20 @@ private:
     QStringList m_names;
 };
 
+/// The presets of \a offered, without the null entries, which are logged.
+Conf::PresetList WithoutNulls(const Conf::PresetList& offered)
+{
+    Conf::PresetList presets;
+    presets.reserve(offered.size());
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        if (offered[i])
+            presets.push_back(offered[i]);
+        else
+            LOG(ERROR) << "The preset list holds no preset at position " << i << "; the dialog leaves it out.";
+    }
+    return presets;
+}
+
 /// How many characters wide the preset box is: about the longest name of the built-in presets, in as
 /// many pixels as when the box measured them.
 constexpr int PRESET_BOX_LENGTH = 23;
@@ -111,7 +125,7 @@ PresetDialog::PresetDialog(ClientAPI::PresetStoragePtr storage, const Conf::Pres
     : QDialog(parent)
     , m_ui(std::make_unique<Ui_PresetDialog>())
     , m_debugMode(debugMode)
-    , m_presets(presets)
+    , m_presets(WithoutNulls(presets))
     , m_initialPreset(std::move(initialPreset))
     , m_settings(App::Application::Instance().GetSettings())
     , m_presetStorage(std::move(storage))
