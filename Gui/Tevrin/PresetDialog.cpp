@@ -114,6 +114,20 @@ Conf::PresetList WithoutNulls(const Conf::PresetList& offered)
     return presets;
 }
 
+/// The storage's answer to \a ask about \a preset, or the preset's own name, with an ERROR, when the storage
+/// fails to answer: a preset is shown, and loaded, whatever the storage can say about it.
+template <class Ask>
+std::string NameOr(const Conf::IPreset& preset, Ask&& ask)
+{
+    try {
+        return ask();
+    } catch (...) {
+        LOG(ERROR) << "The storage has no name for preset [" << preset.GetId()
+                   << "]: " << boost::current_exception_diagnostic_information();
+        return preset.GetName();
+    }
+}
+
 /// How many characters wide the preset box is: about the longest name of the built-in presets, in as
 /// many pixels as when the box measured them.
 constexpr int PRESET_BOX_LENGTH = 23;
@@ -203,7 +217,9 @@ void PresetDialog::FillPresetsComboBox(const std::string& presetId)
     int selected = 0;
     for (int i = 0; i < static_cast<int>(m_presets.size()); ++i) {
         const Conf::PresetPtr& preset = m_presets[i];
-        const std::string name = m_presetStorage ? m_presetStorage->LocalizedName(preset) : preset->GetName();
+        const std::string name = m_presetStorage
+                                     ? NameOr(*preset, [&] { return m_presetStorage->LocalizedName(preset); })
+                                     : preset->GetName();
         names.append(QString::fromStdString(name));
         if (!presetId.empty() && preset->GetId() == presetId)
             selected = i;
@@ -267,7 +283,8 @@ void PresetDialog::Reset(const Conf::PresetPtr& preset)
         // The widgets get only values that they can show as they are, and so keep what they show.
         const Property format = WellFormedFormat(preset->GetFormat());
         m_editPreset = Conf::Preset::Create(preset->GetData());
-        m_editPreset->SetName(m_presetStorage ? m_presetStorage->UserPresetName(preset) : preset->GetName());
+        m_editPreset->SetName(m_presetStorage ? NameOr(*preset, [&] { return m_presetStorage->UserPresetName(preset); })
+                                              : preset->GetName());
         m_editPreset->SetFormat(format);
 
         ResetFormatWidget(format);

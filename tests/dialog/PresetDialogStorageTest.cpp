@@ -111,6 +111,61 @@ protected:
     Conf::PresetPtr mine = StoreMine();
 };
 
+TEST_F(OddStorage, WhatIsStoredIsShownAsStoredWhenTheStorageThenFailsToNameIt)
+{
+    const struct
+    {
+        const char* name;
+        Action action;
+        Method failing;
+        std::function<void()> raise;
+    } cases[] = {
+        {"Save as, then the box's names", Action::SaveAs, Method::LocalizedName,
+         [] { BOOST_THROW_EXCEPTION(Conf::ConfException() << TagDescription("the names are out of reach")); }},
+        {"Save as, then the copy's name", Action::SaveAs, Method::UserPresetName,
+         [] { throw std::runtime_error("the names are out of reach"); }},
+        {"Delete, then the box's names", Action::Delete, Method::LocalizedName,
+         [] { BOOST_THROW_EXCEPTION(Conf::ConfException() << TagDescription("the names are out of reach")); }},
+        {"Delete, then the copy's name", Action::Delete, Method::UserPresetName,
+         [] { throw std::runtime_error("the names are out of reach"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restore();
+        const auto dialog = OpenFor(c.action);
+        std::map<std::string, Property> stored = StoredUserPresets();
+        Conf::PresetList listed = storage->GetPresets();
+
+        bool done = false;
+        odd->before = [&](Method method, const std::string& /*argument*/) {
+            if (method == Method::SetPreset || method == Method::DeletePreset)
+                done = true;
+            else if (done && method == c.failing)
+                c.raise();
+        };
+        const Log log;
+        Run(c.action, *dialog);
+        odd->before = nullptr;
+
+        EXPECT_THAT(answers.alerts, IsEmpty());
+        EXPECT_FALSE(log.Errors().empty());
+        if (c.action == Action::SaveAs) {
+            const Conf::PresetPtr saved = dialog->GetConvertationPreset();
+            ASSERT_NE(saved, nullptr);
+            stored.emplace("New", saved->GetData());
+            listed.push_back(saved);
+            EXPECT_EQ(PresetBox(*dialog)->currentText(), "New");
+            EXPECT_THAT(dialog->GetUserPresets(), ElementsAre(mine, saved));
+        } else {
+            stored.erase("Mine");
+            listed.erase(std::find(listed.begin(), listed.end(), mine));
+            EXPECT_EQ(PresetBox(*dialog)->currentIndex(), 0);
+            EXPECT_THAT(dialog->GetUserPresets(), IsEmpty());
+        }
+        ExpectSound(*dialog, stored, Names(listed, c.failing != Method::LocalizedName));
+    }
+}
+
 TEST_F(OddStorage, NullEntriesOfTheListAreLeftOut)
 {
     const Conf::PresetPtr mp4 = storage->GetPreset("mp4-720p");
