@@ -96,4 +96,8 @@ inline std::string TypeId(const Core::Property& filter)
     return TextAt(filter, Conf::IFormatCodec::TAG_CODEC_ID);
 }
 
+/// For a handler of whatever the preset storage threw: logs it as an ERROR and tells the user, over \a parent,
+/// what went wrong.
+void ShowStorageFailure(QWidget* parent);
+
 } // namespace Zelnor::Gui

@@ -3,6 +3,7 @@
 #include "PresetDialog.h"
 
 #include "Logging.h"
+#include "PresetDialogCommon.h"
 #include "PresetNameDialog.h"
 #include "ui_PresetDialog.h"
 
@@ -87,17 +88,31 @@ void PresetDialog::RequireStorage() const
         BOOST_THROW_EXCEPTION(Exception() << TagDescription("m_presetStorage is NULL") << TagCallStack(GetCallStack()));
 }
 
-/// Runs one request to the storage. A refusal is logged and shown to the user.
+void ShowStorageFailure(QWidget* parent)
+{
+    LOG(ERROR) << boost::current_exception_diagnostic_information();
+    QString text;
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        text = QString::fromUtf8(error.what());
+    } catch (...) {
+        text = QCoreApplication::translate("Zelnor::Gui::PresetDialog", "The preset storage failed.");
+    }
+    App::AlertBox::Exec(App::AlertBox::Level::Warning, QString(), text, QMessageBox::NoButton, parent,
+                        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+/// Runs one request to the storage. Whatever it throws is logged and shown to the user, and goes no further:
+/// it would end the host once it left a slot.
 template <class Action>
 bool PresetDialog::AskStorage(Action&& action)
 {
     try {
         action();
         return true;
-    } catch (const Exception& error) {
-        LOG(ERROR) << boost::diagnostic_information(error);
-        App::AlertBox::Exec(App::AlertBox::Level::Warning, QString(), QString::fromUtf8(error.what()),
-                            QMessageBox::NoButton, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    } catch (...) {
+        ShowStorageFailure(this);
         return false;
     }
 }
@@ -161,7 +176,7 @@ void PresetDialog::onSaveAsButtonClicked()
 
     const Conf::PresetList presetsBefore = m_presets;
     const PresetLabels before(m_editPreset);
-    PresetNameDialog names(m_presets, m_editPreset, this);
+    PresetNameDialog names(m_presets, m_editPreset, this, m_presetStorage);
     if (names.exec() != QDialog::Accepted)
         return;
 

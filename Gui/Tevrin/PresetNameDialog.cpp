@@ -1,5 +1,6 @@
 #include "PresetNameDialog.h"
 
+#include "PresetDialogCommon.h"
 #include "ui_PresetNameDialog.h"
 
 #include <App/AlertBox.h>
@@ -19,11 +20,13 @@ constexpr Qt::WindowFlags ALERT_FLAGS = Qt::Dialog | Qt::MSWindowsFixedSizeDialo
 } // namespace
 
 PresetNameDialog::PresetNameDialog(std::vector<boost::intrusive_ptr<const IPreset>>& presets,
-                                   boost::intrusive_ptr<IPreset>& preset, QWidget* parent)
+                                   boost::intrusive_ptr<IPreset>& preset, QWidget* parent,
+                                   Zelnor::ClientAPI::PresetStoragePtr storage)
     : QDialog(parent)
     , ui(std::make_unique<Ui_PresetNameDialog>())
     , presets(presets)
     , preset(preset)
+    , storage(std::move(storage))
 {
     ui->setupUi(this);
     connect(ui->presetNameEdit, SIGNAL(textChanged(QString)), this, SLOT(OnPresetNameTextChanged(QString)));
@@ -56,31 +59,55 @@ void PresetNameDialog::OnOkButtonClicked()
     const auto namesake =
         std::find_if(presets.begin(), presets.end(), [&name](const auto& other) { return other->GetName() == name; });
     if (namesake == presets.end()) {
+        if (!MayTakeStoredName(name))
+            return;
         TakeName(name);
         presets.emplace_back(preset);
         accept();
         return;
     }
 
-    const QString shownName = QString::fromStdString((*namesake)->GetName());
     if (!(*namesake)->HasTag(IPreset::KEY_USER_PRESET)) {
         AlertBox::Exec(AlertBox::Level::Warning, QString(),
-                       tr("Preset '%1' can't be modified. Try another preset name.").arg(shownName), QMessageBox::Ok,
-                       this, ALERT_FLAGS);
+                       tr("Preset '%1' can't be modified. Try another preset name.")
+                           .arg(QString::fromStdString((*namesake)->GetName())),
+                       QMessageBox::Ok, this, ALERT_FLAGS);
         return;
     }
-
-    AlertBox question(AlertBox::Level::Question, QString(),
-                      tr("'%1' preset already exists!\nRewrite this preset?").arg(shownName),
-                      QMessageBox::Yes | QMessageBox::No, this, ALERT_FLAGS);
-    question.setDefaultButton(QMessageBox::Yes);
-    if (question.Exec() != QMessageBox::Yes)
+    if (!MayReplace(**namesake))
         return;
 
     TakeName(name);
     presets.erase(namesake);
     presets.emplace_back(preset);
     accept();
+}
+
+bool PresetNameDialog::MayReplace(const IPreset& namesake)
+{
+    AlertBox question(
+        AlertBox::Level::Question, QString(),
+        tr("'%1' preset already exists!\nRewrite this preset?").arg(QString::fromStdString(namesake.GetName())),
+        QMessageBox::Yes | QMessageBox::No, this, ALERT_FLAGS);
+    question.setDefaultButton(QMessageBox::Yes);
+    return question.Exec() == QMessageBox::Yes;
+}
+
+bool PresetNameDialog::MayTakeStoredName(const std::string& name)
+{
+    if (!storage)
+        return true;
+    Zelnor::Conf::PresetList stored;
+    try {
+        storage->GetPresetsByTag(IPreset::KEY_USER_PRESET, stored);
+    } catch (...) {
+        // Unasked, storing might replace a preset of that name.
+        Zelnor::Gui::ShowStorageFailure(this);
+        return false;
+    }
+    const auto namesake =
+        std::find_if(stored.begin(), stored.end(), [&name](const auto& other) { return other->GetName() == name; });
+    return namesake == stored.end() || MayReplace(**namesake);
 }
 
 void PresetNameDialog::OnCancelButtonClicked()

@@ -27,6 +27,11 @@ std::map<std::string, Property> StoredUserPresets()
     return stored;
 }
 
+std::string ContainerOf(const Conf::PresetPtr& preset)
+{
+    return preset->GetFormat()[Conf::IFormatFile::TAG_CONTAINER].GetString();
+}
+
 class OddStorage : public DialogTest
 {
 protected:
@@ -110,6 +115,128 @@ protected:
     const Conf::PresetList builtIns = storage->GetPresets();
     Conf::PresetPtr mine = StoreMine();
 };
+
+TEST_F(OddStorage, SaveAsAsksBeforeReplacingAStoredUserPresetThatTheListLacks)
+{
+    const struct
+    {
+        const char* name;
+        bool storedWhileOpen;
+        QMessageBox::StandardButton answer;
+    } cases[] = {
+        {"stored before, kept", false, QMessageBox::No},
+        {"stored before, replaced", false, QMessageBox::Yes},
+        {"stored while open, kept", true, QMessageBox::No},
+        {"stored while open, replaced", true, QMessageBox::Yes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restore(c.answer);
+        Conf::PresetPtr stored = mine;
+        if (c.storedWhileOpen)
+            storage->DeletePreset(mine);
+        // A host that offers the built-in presets only.
+        const auto dialog = OpenOdd(builtIns, storage->GetPreset("mp4-720p"));
+        if (c.storedWhileOpen)
+            stored = StoreMine();
+        const std::map<std::string, Property> before = StoredUserPresets();
+        ASSERT_EQ(ContainerOf(stored), ContainerOf(BuiltIn("mkv-original")));
+
+        SaveAs(*dialog, "Mine");
+
+        EXPECT_THAT(answers.alerts, ElementsAre("'Mine' preset already exists!\nRewrite this preset?"));
+        if (c.answer == QMessageBox::No) {
+            EXPECT_THAT(dialog->GetUserPresets(), IsEmpty());
+            EXPECT_EQ(dialog->GetConvertationPreset(), nullptr);
+            ExpectSound(*dialog, before, Names(builtIns));
+        } else {
+            ASSERT_EQ(dialog->GetUserPresets().size(), 1U);
+            const Conf::PresetPtr saved = dialog->GetUserPresets()[0];
+            EXPECT_EQ(ContainerOf(saved), ContainerOf(BuiltIn("mp4-720p")));
+            EXPECT_EQ(PresetBox(*dialog)->currentText(), "Mine");
+            ExpectSound(*dialog, {{"Mine", saved->GetData()}}, Names(builtIns) << "Mine");
+        }
+    }
+}
+
+TEST_F(OddStorage, AnyFailureOfTheStorageIsShownAndUndone)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> raise;
+        QString alert;
+    } kinds[] = {
+        {"the host's exception",
+         [] { BOOST_THROW_EXCEPTION(Conf::ConfException() << TagDescription("the disk is full")); },
+         "the disk is full"},
+        {"a standard exception", [] { throw std::runtime_error("the disk is full"); }, "the disk is full"},
+        {"anything else", [] { throw 42; }, "The preset storage failed."},
+    };
+    const struct
+    {
+        const char* name;
+        Action action;
+        Method failing;
+    } requests[] = {
+        {"Save as, looking for a namesake", Action::SaveAs, Method::GetPresetsByTag},
+        {"Save as, storing", Action::SaveAs, Method::SetPreset},
+        {"OK, storing", Action::Ok, Method::SetPreset},
+        {"Delete", Action::Delete, Method::DeletePreset},
+    };
+    for (const auto& request : requests) {
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(std::string(request.name) + " fails with " + kind.name);
+            Restore();
+            const auto dialog = OpenFor(request.action);
+            const std::map<std::string, Property> before = StoredUserPresets();
+            const QStringList shown = Items(PresetBox(*dialog));
+            const QString current = PresetBox(*dialog)->currentText();
+            const bool canDelete = Button(*dialog, "deleteButton")->isEnabled();
+
+            odd->before = [&](Method method, const std::string& /*argument*/) {
+                if (method == request.failing)
+                    kind.raise();
+            };
+            const Log log;
+            Run(request.action, *dialog);
+
+            EXPECT_THAT(answers.alerts, ElementsAre(kind.alert));
+            EXPECT_FALSE(log.Errors().empty());
+            EXPECT_NE(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(dialog->GetConvertationPreset(), nullptr);
+            EXPECT_EQ(PresetBox(*dialog)->currentText(), current);
+            EXPECT_EQ(Button(*dialog, "deleteButton")->isEnabled(), canDelete);
+            EXPECT_EQ(StoredUserPresets(), before);
+            EXPECT_EQ(Items(PresetBox(*dialog)), shown);
+
+            // Tried again, the same request succeeds, from the same name.
+            odd->before = nullptr;
+            Run(request.action, *dialog);
+            std::map<std::string, Property> after = before;
+            QStringList shownAfter = shown;
+            switch (request.action) {
+            case Action::SaveAs:
+                EXPECT_EQ(answers.offeredNames.first(), answers.offeredNames.last());
+                ASSERT_NE(dialog->GetConvertationPreset(), nullptr);
+                after.emplace("New", dialog->GetConvertationPreset()->GetData());
+                shownAfter << "New";
+                break;
+            case Action::Ok:
+                EXPECT_EQ(dialog->result(), QDialog::Accepted);
+                ASSERT_NE(dialog->GetConvertationPreset(), nullptr);
+                after.emplace("Custom *", dialog->GetConvertationPreset()->GetData());
+                break;
+            case Action::Delete:
+                after.erase("Mine");
+                shownAfter.removeOne("Mine");
+                break;
+            }
+            EXPECT_EQ(answers.alerts.size(), 1);
+            ExpectSound(*dialog, after, shownAfter);
+        }
+    }
+}
 
 TEST_F(OddStorage, WhatIsStoredIsShownAsStoredWhenTheStorageThenFailsToNameIt)
 {
