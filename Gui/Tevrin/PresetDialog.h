@@ -31,7 +31,8 @@ class ConstraintMerger;
 ///
 /// Loading a preset makes an editable copy of it and never counts as an edit: OK without an edit returns
 /// the chosen preset itself. A preset that the dialog has stored or returned is never changed afterwards.
-/// When the storage refuses to store or delete, the dialog says why and stays as it was.
+/// When the storage refuses to store or delete, whatever it throws, the dialog says why and stays as it was;
+/// a preset that the storage cannot name is shown under its own name.
 class TEVRIN_EXPORT PresetDialog : public QDialog,
                                    public virtual ISettingsWidgetFormatNotificationSink,
                                    public virtual ISettingsWidgetNotificationSink
@@ -142,7 +143,7 @@ public:
     };
 
     /// Loads the preset with the identifier of \a initialPreset, or the first one, before it returns.
-    /// \a storage must not be null; \a initialPreset may be.
+    /// \a storage must not be null; \a initialPreset may be. Null entries of \a presets are left out.
     PresetDialog(ClientAPI::PresetStoragePtr storage, const Conf::PresetList& presets, Conf::PresetPtr initialPreset,
                  bool debugMode, QWidget* parent);
     ~PresetDialog() override;
