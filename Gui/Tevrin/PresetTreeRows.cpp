@@ -410,11 +410,11 @@ void PresetTreeWidget::FillGroupTab(const GroupTab& tab)
 
 QTreeWidgetItem* PresetTreeWidget::CreatePresetGroupItem(const std::string& groupTag)
 {
-    auto* row = new QTreeWidgetItem();
+    auto row = std::make_unique<QTreeWidgetItem>();
     row->setData(0, TitleTextRole, QString::fromStdString(m_presetStorage->LocalizedName(groupTag)));
     row->setData(0, BadgeRole, static_cast<int>(NoBadgeRole));
     row->setData(0, NeedsElideRole, true);
-    return row;
+    return row.release();
 }
 
 QIcon PresetTreeWidget::IconFromImage(const QString& path) const
