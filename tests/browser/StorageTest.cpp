@@ -222,9 +222,9 @@ private:
         const Case& c = GetParam();
         if (!m_armed || c.distortPreset || c.distortPresets || method != c.method)
             return;
-        // Once: at the middle call of those that an answering storage gets in the same step.
+        // Once: at the second call of the method in the step, inside a fill; the list is read once.
         const int call = ++m_calls[method];
-        if (!c.always && (m_acted || call < 2))
+        if (!c.always && (m_acted || call < (method == Method::GetPresets ? 1 : 2)))
             return;
         m_acted = true;
 
