@@ -217,7 +217,8 @@ private:
     /// The Last Used tab anew, with the badges of the Search rows.
     void RefillLastUsed();
 
-    /// Opens a refill's memo for as long as it lives; inside another refill it shares the open one.
+    /// Opens a refill's memo for as long as it lives. Refills do not nest, for Refresh() runs them one after
+    /// another; a scope opened inside another would share the open memo.
     class RefillScope
     {
     public:
