@@ -104,15 +104,19 @@ void PrintTo(const Case& c, std::ostream* stream)
 std::vector<Case> Cases()
 {
     const std::pair<Method, const char*> methods[] = {
-        {Method::GetPresets, "GetPresets"},         {Method::GetGroupTags, "GetGroupTags"},
+        {Method::GetPresets, "GetPresets"},           {Method::GetGroupTags, "GetGroupTags"},
         {Method::GetPresetsByTag, "GetPresetsByTag"}, {Method::GetPreset, "GetPreset"},
-        {Method::LocalizedName, "PresetName"},      {Method::GroupName, "GroupName"},
+        {Method::LocalizedName, "PresetName"},        {Method::GroupName, "GroupName"},
     };
     const std::tuple<Act, bool, const char*> acts[] = {
-        {Act::Announce, false, "AnnouncesOnce"},     {Act::Announce, true, "AnnouncesAlways"},
-        {Act::Grow, false, "Grows"},                 {Act::Shrink, false, "Shrinks"},
-        {Act::ThrowHost, false, "ThrowsItsOwnOnce"}, {Act::ThrowHost, true, "ThrowsItsOwnAlways"},
-        {Act::ThrowPlain, false, "ThrowsPlainOnce"}, {Act::ThrowPlain, true, "ThrowsPlainAlways"},
+        {Act::Announce, false, "AnnouncesOnce"},
+        {Act::Announce, true, "AnnouncesAlways"},
+        {Act::Grow, false, "Grows"},
+        {Act::Shrink, false, "Shrinks"},
+        {Act::ThrowHost, false, "ThrowsItsOwnOnce"},
+        {Act::ThrowHost, true, "ThrowsItsOwnAlways"},
+        {Act::ThrowPlain, false, "ThrowsPlainOnce"},
+        {Act::ThrowPlain, true, "ThrowsPlainAlways"},
     };
     std::vector<Case> cases;
     for (const auto& [method, methodName] : methods) {
@@ -256,7 +260,6 @@ private:
         return preset;
     }
 
-
     bool m_armed = false;
     bool m_acted = false;
     bool m_listFailed = false;
@@ -282,7 +285,8 @@ TEST_P(Storage, TheTabsMatchTheStorageAfterEveryRefill)
     SearchField()->setText("mp");
     std::optional<OtherLanguage> language;
     Step("a language change", [&language] { language.emplace(); });
-    Step("a use", [this] { browser->AddPresetToLastUsedHistory("mp3-192"); }, true);
+    Step(
+        "a use", [this] { browser->AddPresetToLastUsedHistory("mp3-192"); }, true);
     Step("the language back", [&language] { language.reset(); });
 }
 

@@ -184,8 +184,8 @@ std::string Compare(const std::string& what, const Ids& shown, const Ids& expect
     const auto [first, second] = std::mismatch(shown.begin(), shown.end(), expected.begin(), expected.end());
     const std::size_t at = first - shown.begin();
     std::ostringstream line;
-    line << what << ": " << shown.size() << " rows where the storage gives " << expected.size() << "; at row "
-         << at << " '" << (first != shown.end() ? *first : "(none)") << "' where it gives '"
+    line << what << ": " << shown.size() << " rows where the storage gives " << expected.size() << "; at row " << at
+         << " '" << (first != shown.end() ? *first : "(none)") << "' where it gives '"
          << (second != expected.end() ? *second : "(none)") << "'\n";
     return line.str();
 }
