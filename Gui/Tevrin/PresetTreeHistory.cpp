@@ -42,9 +42,12 @@ void PresetTreeWidget::AddPresetToLastUsedHistory(std::string presetId)
         m_lastUsedHistory.pop_front();
     SaveLastUsed();
 
-    if (!m_presetStorage)
-        return;
+    if (m_presetStorage)
+        Refresh(Refill::LastUsed);
+}
 
+void PresetTreeWidget::RefillLastUsed()
+{
     const RefillScope refill(*this);
     FillPresetsLastUsed();
     // A badge that the host gave a preset's Search row shows on its Last Used row too.
@@ -100,16 +103,27 @@ void PresetTreeWidget::FillPresetsLastUsed()
 
     LoadLastUsed();
     PresetList presets;
-    for (const std::string& id : m_lastUsedHistory) {
-        if (const Conf::PresetPtr preset = m_presetStorage->GetPreset(id))
+    // The host may record a use from inside the storage's answer.
+    const std::deque<std::string> history = m_lastUsedHistory;
+    for (const std::string& id : history) {
+        Conf::PresetPtr preset;
+        try {
+            preset = m_presetStorage->GetPreset(id);
+        } catch (const std::exception& error) {
+            LOG(ERROR) << "The last used preset " << id
+                       << " cannot be read. Details: " << boost::diagnostic_information(error);
+            continue;
+        }
+        if (preset)
             presets.push_back(preset);
         else
             LOG(WARNING) << "Can not load one of last used presets by id: " << id;
     }
     AppendDefaultPresets(presets);
 
-    m_lastUsedItems = BuildPresetRows(presets);
-    m_lastUsedPresets = std::move(presets);
+    PresetRows rows = BuildPresetRows(presets);
+    m_lastUsedItems = std::move(rows.rows);
+    m_lastUsedPresets = std::move(rows.presets);
     m_ui->lastUsedTree->addTopLevelItems(m_lastUsedItems);
 }
 
@@ -120,16 +134,23 @@ void PresetTreeWidget::AppendDefaultPresets(PresetList& presets)
         return;
 
     PresetList defaults;
-    m_presetStorage->GetPresetsByTag(Conf::IPreset::KEY_DEFAULT_PRESET, defaults);
-    // As in the group tabs, a null among the presets fails the fill, whether it would be shown or not.
-    if (std::find(defaults.begin(), defaults.end(), nullptr) != defaults.end())
-        BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("Preset can't be NULL")));
-    const auto listed = [&presets](const Conf::PresetPtr& candidate) {
-        return std::any_of(presets.begin(), presets.end(), [&candidate](const Conf::PresetPtr& preset) {
-            return preset->GetId() == candidate->GetId();
-        });
+    try {
+        m_presetStorage->GetPresetsByTag(Conf::IPreset::KEY_DEFAULT_PRESET, defaults);
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "The default presets cannot be read. Details: " << boost::diagnostic_information(error);
+        return;
+    }
+    // A preset without a readable id is listed by no id: the tab leaves it out when it makes the rows.
+    std::vector<std::string> listed;
+    for (const Conf::PresetPtr& preset : presets) {
+        if (std::optional<std::string> id = ReadableId(preset))
+            listed.push_back(std::move(*id));
+    }
+    const auto isListed = [&listed](const Conf::PresetPtr& candidate) {
+        const std::optional<std::string> id = ReadableId(candidate);
+        return id && std::find(listed.begin(), listed.end(), *id) != listed.end();
     };
-    defaults.erase(std::remove_if(defaults.begin(), defaults.end(), listed), defaults.end());
+    defaults.erase(std::remove_if(defaults.begin(), defaults.end(), isListed), defaults.end());
     if (static_cast<long long>(defaults.size()) > free)
         defaults.erase(defaults.begin(), defaults.end() - free);
     presets.insert(presets.begin(), defaults.begin(), defaults.end());

@@ -118,12 +118,16 @@ const PresetTreeWidget::PresetList& PresetTreeWidget::GetPresetsSortedList()
         break;
     }
 
-    // An entry for every shown row, also for a preset that the storage no longer knows.
-    m_searchPresets.clear();
+    // An entry for every shown row, also for a preset that the storage no longer knows. The storage may
+    // report a change while it is asked, and the rows make way for new ones: the ids are taken first.
+    std::vector<std::string> shown;
     for (const QTreeWidgetItem* row : std::as_const(m_searchItems)) {
         if (!row->isHidden())
-            m_searchPresets.push_back(m_presetStorage->GetPreset(row->data(0, PresetIdRole).toString().toStdString()));
+            shown.push_back(row->data(0, PresetIdRole).toString().toStdString());
     }
+    m_searchPresets.clear();
+    for (const std::string& id : shown)
+        m_searchPresets.push_back(m_presetStorage->GetPreset(id));
     return m_searchPresets;
 }
 

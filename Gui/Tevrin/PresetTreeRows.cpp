@@ -97,6 +97,8 @@ struct PresetTreeWidget::RefillMemo
         boost::intrusive_ptr<const IPreset> preset;
         /// Made for the Search tab, which takes it.
         std::unique_ptr<PresetSearchRow> row;
+        /// The preset could not be read: no tab of this refill shows it.
+        bool unreadable = false;
     };
 
     std::unordered_map<const IPreset*, Prototype> rows;
@@ -259,8 +261,10 @@ QTreeWidgetItem* PresetTreeWidget::NewPresetRow(const boost::intrusive_ptr<const
         m_refill->rows.reserve(m_presets.size());
     RefillMemo::Prototype& prototype = m_refill->rows[preset.get()];
     if (!prototype.row) {
-        prototype.row = std::make_unique<PresetSearchRow>();
-        WritePresetRow(*prototype.row, preset);
+        // Only a row that was written whole may be copied.
+        auto row = std::make_unique<PresetSearchRow>();
+        WritePresetRow(*row, preset);
+        prototype.row = std::move(row);
         prototype.preset = preset;
     }
     // The Search tab is the last that a refill fills: its row is the first one itself.
@@ -269,15 +273,55 @@ QTreeWidgetItem* PresetTreeWidget::NewPresetRow(const boost::intrusive_ptr<const
     return new PresetRow(*prototype.row);
 }
 
-QList<QTreeWidgetItem*> PresetTreeWidget::BuildPresetRows(const PresetList& presets, RowKind kind)
+QTreeWidgetItem* PresetTreeWidget::ShownPresetRow(const boost::intrusive_ptr<const IPreset>& preset,
+                                                  const std::string& groupTag, RowKind kind)
+{
+    // One preset that cannot be read must not cost the others their rows; it is left out of every tab alike,
+    // and logged once.
+    if (m_refill) {
+        const auto known = m_refill->rows.find(preset.get());
+        if (known != m_refill->rows.end() && known->second.unreadable)
+            return nullptr;
+    }
+    try {
+        std::unique_ptr<QTreeWidgetItem> row(NewPresetRow(preset, kind));
+        row->setData(0, Qt::DecorationRole, RowIcon(preset, groupTag));
+        return row.release();
+    } catch (const std::exception& error) {
+        const std::optional<std::string> id = ReadableId(preset);
+        LOG(ERROR) << (!preset ? std::string("A preset of the storage is null")
+                       : id    ? "The preset " + *id + " cannot be shown"
+                               : std::string("A preset whose id cannot be read cannot be shown"))
+                   << ". Details: " << boost::diagnostic_information(error);
+        if (m_refill)
+            m_refill->rows[preset.get()] = {preset, nullptr, true};
+        return nullptr;
+    }
+}
+
+std::optional<std::string> PresetTreeWidget::ReadableId(const boost::intrusive_ptr<const IPreset>& preset)
+{
+    if (!preset)
+        return std::nullopt;
+    try {
+        return preset->GetId();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+PresetTreeWidget::PresetRows PresetTreeWidget::BuildPresetRows(const PresetList& presets, RowKind kind)
 {
     PendingRows rows;
+    PresetList shown;
     for (const boost::intrusive_ptr<const IPreset>& preset : presets) {
-        QTreeWidgetItem* row = rows.Add(NewPresetRow(preset, kind));
-        row->setData(0, Qt::DecorationRole, RowIcon(preset, {}));
-        ElideAhead(row);
+        QTreeWidgetItem* row = ShownPresetRow(preset, {}, kind);
+        if (!row)
+            continue;
+        ElideAhead(rows.Add(row));
+        shown.push_back(preset);
     }
-    return rows.Release();
+    return {rows.Release(), std::move(shown)};
 }
 
 void PresetTreeWidget::ElideAhead(QTreeWidgetItem* row)
@@ -291,7 +335,7 @@ void PresetTreeWidget::FillPresetsSearch()
     m_ui->searchTree->clear();
     m_searchItems.clear();
 
-    m_searchItems = BuildPresetRows(m_presets, RowKind::Search);
+    m_searchItems = BuildPresetRows(m_presets, RowKind::Search).rows;
     m_ui->searchTree->addTopLevelItems(m_searchItems);
     // New rows are shown, as the empty text shows them.
     m_searchFilterText.clear();
@@ -321,20 +365,39 @@ void PresetTreeWidget::FillGroupTab(const GroupTab& tab)
     tab.groupRows.clear();
     tab.presets.clear();
 
+    // What cannot be read is left out, as small as it comes: the tab, a group, a preset.
+    std::vector<std::string> tags;
+    try {
+        tags = m_presetStorage->GetGroupTags(tab.groupKind);
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "The groups of the kind " << tab.groupKind
+                   << " cannot be read. Details: " << boost::diagnostic_information(error);
+        return;
+    }
+
     PendingRows groups;
     PresetList tabPresets;
     PresetList members;
-    for (const std::string& tag : m_presetStorage->GetGroupTags(tab.groupKind)) {
-        QTreeWidgetItem* group = groups.Add(CreatePresetGroupItem(tag));
-        group->setData(0, Qt::DecorationRole, PresetGroupIcon(tag));
-        group->setData(0, GroupTagRole, QString::fromStdString(tag));
-        ElideAhead(group);
-        m_presetStorage->GetPresetsByTag(tag, members);
+    for (const std::string& tag : tags) {
+        std::unique_ptr<QTreeWidgetItem> group;
+        try {
+            group.reset(CreatePresetGroupItem(tag));
+            group->setData(0, Qt::DecorationRole, PresetGroupIcon(tag));
+            group->setData(0, GroupTagRole, QString::fromStdString(tag));
+            members.clear();
+            m_presetStorage->GetPresetsByTag(tag, members);
+        } catch (const std::exception& error) {
+            LOG(ERROR) << "The group " << tag << " cannot be shown. Details: " << boost::diagnostic_information(error);
+            continue;
+        }
+        QTreeWidgetItem* groupRow = groups.Add(group.release());
+        ElideAhead(groupRow);
         for (const boost::intrusive_ptr<const IPreset>& preset : members) {
+            QTreeWidgetItem* row = ShownPresetRow(preset, tag);
+            if (!row)
+                continue;
             // The group owns the row from here on; the row is elided as a child, for its indentation.
-            QTreeWidgetItem* row = NewPresetRow(preset);
-            group->addChild(row);
-            row->setData(0, Qt::DecorationRole, RowIcon(preset, tag));
+            groupRow->addChild(row);
             ElideAhead(row);
             tabPresets.push_back(preset);
         }
@@ -347,11 +410,11 @@ void PresetTreeWidget::FillGroupTab(const GroupTab& tab)
 
 QTreeWidgetItem* PresetTreeWidget::CreatePresetGroupItem(const std::string& groupTag)
 {
-    auto* row = new QTreeWidgetItem();
+    auto row = std::make_unique<QTreeWidgetItem>();
     row->setData(0, TitleTextRole, QString::fromStdString(m_presetStorage->LocalizedName(groupTag)));
     row->setData(0, BadgeRole, static_cast<int>(NoBadgeRole));
     row->setData(0, NeedsElideRole, true);
-    return row;
+    return row.release();
 }
 
 QIcon PresetTreeWidget::IconFromImage(const QString& path) const
@@ -426,11 +489,12 @@ QIcon PresetTreeWidget::PresetGroupIcon(const std::string& groupTag) const
 QIcon PresetTreeWidget::RowIcon(const boost::intrusive_ptr<const Conf::IPreset>& preset,
                                 const std::string& groupTag) const
 {
-    // A preset that the user stored with tags of no group must not keep the browser from filling.
+    // A preset that the user stored with tags of no group, or whose tags cannot be read, must not keep the
+    // browser from filling.
     try {
         return PresetIcon(preset, groupTag);
-    } catch (const std::logic_error& error) {
-        LOG(ERROR) << "The preset " << preset->GetId()
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "The preset " << ReadableId(preset).value_or("whose id cannot be read")
                    << " gets the default icon. Details: " << boost::diagnostic_information(error);
         return IconFromImage(FORMAT_DEFAULT_IMAGE);
     }

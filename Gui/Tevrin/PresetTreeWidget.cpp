@@ -14,6 +14,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 namespace Zelnor::Gui {
 
 namespace {
@@ -24,6 +27,9 @@ const QColor PRESET_BACKGROUND_DEFAULT_COLOR(QStringLiteral("#71c6ed"));
 
 /// How long a hidden browser refuses to be shown again.
 constexpr int SHOW_AGAIN_DELAY_MS = 200;
+
+/// How many refills may follow one another while the storage keeps reporting changes during them.
+constexpr int MAX_REFILLS_IN_A_ROW = 4;
 
 } // namespace
 
@@ -102,36 +108,73 @@ void PresetTreeWidget::Initialize(boost::intrusive_ptr<ClientAPI::PresetStorage>
         m_presetStorage->Unsubscribe(this);
     m_presetStorage = std::move(storage);
     m_presetStorage->Subscribe(this);
-    ReloadPresets();
+    Refresh(Refill::Presets);
 }
 
 void PresetTreeWidget::LoadPresets()
 {
     if (m_presetStorage)
-        ReloadPresets();
+        Refresh(Refill::Presets);
 }
 
 void PresetTreeWidget::OnNewPreset()
 {
-    ReloadPresets();
+    Refresh(Refill::Presets);
 }
 
 void PresetTreeWidget::OnDeleteUserPreset()
 {
-    ReloadPresets();
-}
-
-void PresetTreeWidget::ReloadPresets()
-{
-    m_presets = m_presetStorage->GetPresets();
-    FillPresets();
-    UpdateTreesHeight();
+    Refresh(Refill::Presets);
 }
 
 void PresetTreeWidget::Redraw()
 {
-    FillPresets();
-    UpdateTreesHeight();
+    Refresh(Refill::RowsAndHeight);
+}
+
+void PresetTreeWidget::Refresh(Refill refill)
+{
+    m_pendingRefill = std::max(m_pendingRefill, refill);
+    if (m_refreshing)
+        return;
+
+    const QScopedValueRollback<bool> refreshing(m_refreshing, true);
+    // A storage that reports a change on every read would keep the browser refilling for ever.
+    for (int round = 0; m_pendingRefill != Refill::None; ++round) {
+        if (round == MAX_REFILLS_IN_A_ROW) {
+            LOG(ERROR) << "The preset storage reports changes while it is being read, " << round
+                       << " times in a row: the browser shows the presets as it read them last";
+            m_pendingRefill = Refill::None;
+            break;
+        }
+        try {
+            RunRefill(std::exchange(m_pendingRefill, Refill::None));
+        } catch (const std::exception& error) {
+            // Neither the storage that reported a change nor Qt's event delivery may see the failure.
+            LOG(ERROR) << "The presets could not all be shown:\n" << boost::diagnostic_information(error);
+        }
+    }
+}
+
+void PresetTreeWidget::RunRefill(Refill refill)
+{
+    switch (refill) {
+    case Refill::None:
+        return;
+    case Refill::LastUsed:
+        RefillLastUsed();
+        return;
+    case Refill::Rows:
+        FillPresets();
+        return;
+    case Refill::Presets:
+        m_presets = m_presetStorage->GetPresets();
+        [[fallthrough]];
+    case Refill::RowsAndHeight:
+        FillPresets();
+        UpdateTreesHeight();
+        return;
+    }
 }
 
 void PresetTreeWidget::FillPresets()
@@ -285,12 +328,7 @@ void PresetTreeWidget::changeEvent(QEvent* event)
         return;
 
     m_ui->retranslateUi(this);
-    // No exception may pass through Qt's event delivery: a tab that cannot be filled stays empty.
-    try {
-        FillPresets();
-    } catch (const std::exception& error) {
-        LOG(ERROR) << "The presets could not be shown in the new language:\n" << boost::diagnostic_information(error);
-    }
+    Refresh(Refill::Rows);
     FitSearchField();
 }
 

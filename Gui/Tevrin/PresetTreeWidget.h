@@ -197,7 +197,28 @@ private:
     struct GroupTab;
     struct RefillMemo;
 
-    /// Opens a refill's memo for as long as it lives; inside another refill it shares the open one.
+    /// What a refill rebuilds; each covers those before it.
+    enum class Refill {
+        None,
+        /// The Last Used tab, after a use of a preset.
+        LastUsed,
+        /// Every row, from the presets read last, in a new language: the height stays.
+        Rows,
+        /// Every row, from the presets read last, and the height of the tabs.
+        RowsAndHeight,
+        /// The presets of the storage, read again, and everything above.
+        Presets,
+    };
+    /// Runs the refill, or, while one runs, remembers it for when the running one ends: a storage may
+    /// report a change from inside any method that a refill calls. No failure leaves it; each is logged,
+    /// and the rows that could be made stay.
+    void Refresh(Refill refill);
+    void RunRefill(Refill refill);
+    /// The Last Used tab anew, with the badges of the Search rows.
+    void RefillLastUsed();
+
+    /// Opens a refill's memo for as long as it lives. Refills do not nest, for Refresh() runs them one after
+    /// another; a scope opened inside another would share the open memo.
     class RefillScope
     {
     public:
@@ -220,22 +241,36 @@ private:
     /// The look in which rows are elided now; the same object while the font, colours and size stay.
     QExplicitlySharedDataPointer<const PresetRowLook> CurrentRowLook(const QFont& font) const;
 
-    void ReloadPresets();
     /// Enables or disables the tab of \a page in the tab bar, leaving the shown page as it is.
     void SetTabEnabled(QWidget* page, bool enabled);
     bool HasSearchTab() const;
     /// Fits the search field to whether the Search tab is there.
     void FitSearchField();
-    /// Rebuilds one group tab; leaves it empty when a row cannot be made.
+    /// Rebuilds one group tab, leaving out a group or a preset that cannot be read, or every group when
+    /// their tags cannot be read.
     void FillGroupTab(const GroupTab& tab);
-    /// The icon of a row that a fill makes: a preset without groups is logged and gets the default.
+    /// The icon of a row that a fill makes: a preset without groups, or whose tags cannot be read, is logged
+    /// and gets the default.
     QIcon RowIcon(const boost::intrusive_ptr<const Conf::IPreset>& preset, const std::string& groupTag) const;
     QIcon IconFromImage(const QString& path) const;
     /// Whether the preset of this id may have an image of its own; false only where it has none.
     bool MayHaveOwnImage(const QString& presetId) const;
     /// Which rows a fill makes: plain ones, or the Search tab's, which keep what the search looks in.
     enum class RowKind { Plain, Search };
-    QList<QTreeWidgetItem*> BuildPresetRows(const PresetList& presets, RowKind kind = RowKind::Plain);
+    /// The rows of a fill, and the presets that they show, in step.
+    struct PresetRows
+    {
+        QList<QTreeWidgetItem*> rows;
+        PresetList presets;
+    };
+    /// The rows of those \a presets whose rows can be made.
+    PresetRows BuildPresetRows(const PresetList& presets, RowKind kind = RowKind::Plain);
+    /// A new row of the preset with its icon, or null, logged, when the preset cannot be read: then no tab
+    /// of the same refill shows it.
+    QTreeWidgetItem* ShownPresetRow(const boost::intrusive_ptr<const Conf::IPreset>& preset,
+                                    const std::string& groupTag, RowKind kind = RowKind::Plain);
+    /// The preset's id; nothing for no preset, or one whose id cannot be read.
+    static std::optional<std::string> ReadableId(const boost::intrusive_ptr<const Conf::IPreset>& preset);
     /// Elides a new row that is not yet in a tree, when the refill elides rows as they are made.
     void ElideAhead(QTreeWidgetItem* row);
     /// Writes the data of a new row of \a preset into \a row, as CreatePresetWidgetItem() does.
@@ -286,6 +321,9 @@ private:
     bool m_movingByKey = false;
     /// Open while a refill runs, so that its rows share the icon of each image.
     mutable RefillMemo* m_refill = nullptr;
+    /// Whether Refresh() runs, and what is to follow once it ends.
+    bool m_refreshing = false;
+    Refill m_pendingRefill = Refill::None;
     mutable QExplicitlySharedDataPointer<const PresetRowLook> m_rowLook;
 };
 

@@ -143,7 +143,7 @@ TEST_F(Browser, ANewPresetIsFilteredAtOnceWhileASearchRuns)
     EXPECT_EQ(shown, 1);
 }
 
-TEST_F(Browser, AFailingFillLeavesNoRowsBehind)
+TEST_F(Browser, ANullPresetIsLeftOutAndTheOthersShow)
 {
     // The history holds a preset, so that each default is compared with it.
     browser->AddPresetToLastUsedHistory("mp3-320");
@@ -153,20 +153,21 @@ TEST_F(Browser, AFailingFillLeavesNoRowsBehind)
         Mode mode;
         const char* tree;
         int rows;
-    } cases[] = {{"format_avi", Mode::Formats, "formatsTree", 15},
-                 {Conf::IPreset::KEY_DEFAULT_PRESET, Mode::LastUsed, "lastUsedTree", 10}};
-    for (const auto& [tag, mode, tree, rows] : cases) {
+        /// Whether the null stands where a row is made; a default that the tab has no place for is not.
+        int errors;
+    } cases[] = {{"format_avi", Mode::Formats, "formatsTree", 15, 1},
+                 {Conf::IPreset::KEY_DEFAULT_PRESET, Mode::LastUsed, "lastUsedTree", 10, 0}};
+    for (const auto& [tag, mode, tree, rows, errors] : cases) {
         SCOPED_TRACE(tag);
         const boost::intrusive_ptr<CountingStorage> broken(new CountingStorage(storage));
         broken->brokenTag = tag;
-        EXPECT_THROW(browser->Initialize(broken), std::invalid_argument);
-        EXPECT_EQ(Tree(tree)->topLevelItemCount(), 0);
-        EXPECT_EQ(browser->PresetItemByIndex(0, mode), nullptr);
-        EXPECT_EQ(browser->GetGroupForPreset(0, mode), "");
-
-        broken->brokenTag.clear();
-        browser->Redraw();
+        Log log;
+        browser->Initialize(broken);
         EXPECT_EQ(Tree(tree)->topLevelItemCount(), rows);
+        EXPECT_EQ(log.Errors().size(), errors);
+        EXPECT_THAT(log.Errors(), testing::Each(testing::StartsWith("A preset of the storage is null")));
+        for (int i = 0; browser->PresetItemByIndex(i, mode); ++i)
+            EXPECT_NE(IdOf(browser->PresetItemByIndex(i, mode)), "");
     }
 }
 
@@ -278,27 +279,18 @@ TEST_F(Browser, ALanguageChangeRetitlesAndRebuildsButKeepsModeAndHeight)
     EXPECT_EQ(Tabs()->height(), height);
 }
 
-// A storage that hands out a null preset makes the language change fail in the middle of a fill.
-TEST_F(Browser, ALanguageChangeThatCannotFillATabLeavesItEmptyAndTheHostRunning)
+// A storage that hands out a null preset: the language change leaves it out and fills the rest.
+TEST_F(Browser, ALanguageChangeLeavesOutANullPresetAndFillsTheRest)
 {
-    for (const auto& [tag, tree] : {std::pair<std::string, const char*>("format_avi", "formatsTree"),
-                                    std::pair(Conf::IPreset::KEY_DEFAULT_PRESET, "lastUsedTree")}) {
-        SCOPED_TRACE(tag);
-        const boost::intrusive_ptr<CountingStorage> broken(new CountingStorage(storage));
-        browser->Initialize(broken);
-        broken->brokenTag = tag;
-        Log log;
-        {
-            const OtherLanguage language;
-            EXPECT_EQ(Tabs()->tabText(2), "[PresetTreeWidget] Formats");
-            EXPECT_EQ(Tree(tree)->topLevelItemCount(), 0);
-            EXPECT_THAT(log.Errors(), testing::ElementsAre(
-                                          testing::StartsWith("The presets could not be shown in the new language")));
-        }
-        broken->brokenTag.clear();
-        browser->Redraw();
-        EXPECT_GT(Tree(tree)->topLevelItemCount(), 0);
-    }
+    const boost::intrusive_ptr<CountingStorage> broken(new CountingStorage(storage));
+    browser->Initialize(broken);
+    const QList<QTreeWidgetItem*> before = PresetRows(Tree("formatsTree"));
+    broken->brokenTag = "format_avi";
+    Log log;
+    const OtherLanguage language;
+    EXPECT_EQ(Tabs()->tabText(2), "[PresetTreeWidget] Formats");
+    EXPECT_EQ(PresetRows(Tree("formatsTree")).size(), before.size());
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::StartsWith("A preset of the storage is null")));
 }
 
 TEST_F(Browser, StyleSheetsReachTheRowsAndTheDelegate)

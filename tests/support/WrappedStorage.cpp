@@ -39,6 +39,7 @@ const Conf::PresetList& WrappedStorage::GetPresets() const
 {
     Before(Method::GetPresets, {});
     Conf::PresetList presets = inner->GetPresets();
+    Distort(presets);
     if (distortPresets)
         distortPresets(presets);
     m_presets = std::move(presets);
@@ -66,12 +67,20 @@ void WrappedStorage::GetPresetsByTag(const std::string& tag, Conf::PresetList& p
 {
     Before(Method::GetPresetsByTag, tag);
     inner->GetPresetsByTag(tag, presets);
+    Distort(presets);
 }
 
 Conf::PresetPtr WrappedStorage::GetPreset(const std::string& id) const
 {
     Before(Method::GetPreset, id);
-    return inner->GetPreset(id);
+    const Conf::PresetPtr preset = inner->GetPreset(id);
+    return distortPreset && preset ? distortPreset(preset) : preset;
+}
+
+void WrappedStorage::Distort(Conf::PresetList& presets) const
+{
+    if (distortPreset)
+        std::transform(presets.begin(), presets.end(), presets.begin(), distortPreset);
 }
 
 std::string WrappedStorage::LocalizedName(const Conf::PresetPtr& preset) const

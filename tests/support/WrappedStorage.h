@@ -33,6 +33,9 @@ public:
     std::function<void(Method, const std::string& argument)> before;
     /// Turns the wrapped storage's list into the one GetPresets() answers with.
     std::function<void(Conf::PresetList&)> distortPresets;
+    /// Turns each preset that GetPresets(), GetPresetsByTag() and GetPreset() would hand out into the one that
+    /// they answer with: itself, another, a null, or one that fails.
+    std::function<Conf::PresetPtr(const Conf::PresetPtr&)> distortPreset;
 
     const ClientAPI::PresetStoragePtr inner;
 
@@ -56,6 +59,7 @@ private:
     void OnNewPreset() override { Announce(true); }
     void OnDeleteUserPreset() override { Announce(false); }
     void Before(Method method, const std::string& argument) const;
+    void Distort(Conf::PresetList& presets) const;
 
     std::vector<ClientAPI::IPresetStorageEvent*> m_subscribers;
     /// What GetPresets() answered last; an answer stays valid until the next call.
