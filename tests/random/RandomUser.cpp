@@ -26,7 +26,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#ifdef TEVRIN_SANITIZE
 #include <sanitizer/common_interface_defs.h>
+#endif
 
 #include <algorithm>
 #include <iostream>
@@ -45,12 +47,14 @@ constexpr qint64 ACTION_LIMIT_MS = 30000;
 
 const RandomUser* g_running = nullptr;
 
+#ifdef TEVRIN_SANITIZE
 /// A sanitizer report ends the process: it still names the seed and the actions.
 void PrintReplayOnDeath()
 {
     if (g_running)
         std::cerr << g_running->Replay() << '\n';
 }
+#endif
 
 /// Where the settings widget of each filter of a stream lies in the dialog's form.
 struct FilterPlace
@@ -263,7 +267,9 @@ RandomUser::RandomUser(unsigned seed, Pool pool)
     , m_browser(std::make_unique<Gui::PresetTreeWidget>())
 {
     g_running = this;
+#ifdef TEVRIN_SANITIZE
     __sanitizer_set_death_callback(PrintReplayOnDeath);
+#endif
     if (pool == Pool::Foreign)
         AddForeignPresets(12);
     m_browser->Initialize(m_storage);
