@@ -750,17 +750,10 @@ RandomUser::Allowed RandomUser::Reopen(bool restart, const std::string& initialI
 
 RandomUser::Allowed RandomUser::Browse()
 {
-    if (!m_browser->isVisible()) {
-        // After a hide the browser refuses to show for a moment.
-        for (int attempt = 0; attempt < 50 && !m_browser->isVisible(); ++attempt) {
-            m_browser->show();
-            if (!m_browser->isVisible())
-                QTest::qWait(10);
-        }
-        if (!m_browser->isVisible()) {
-            Fail("the browser does not show again");
-            return {};
-        }
+    // After a hide the browser refuses to show for a moment.
+    if (!ShowOnceAllowed(*m_browser)) {
+        Fail("the browser does not show again");
+        return {};
     }
     auto* search = Find<QLineEdit>(m_browser.get(), "search");
     const int dice = Random(100);
