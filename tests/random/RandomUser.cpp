@@ -42,8 +42,9 @@ using Core::Property;
 
 namespace {
 
-/// The longest that one action may take, modal windows included.
-constexpr qint64 ACTION_LIMIT_MS = 30000;
+/// The most answers that the modal windows of one action may take: a user's action opens a few, one after
+/// the other, and each closes when it is answered. More means that one stays open or that they open without end.
+constexpr int ANSWER_LIMIT = 100;
 
 const RandomUser* g_running = nullptr;
 
@@ -207,12 +208,12 @@ void ModalUser::Expect(std::optional<QString> name, bool overwrite)
     nameDialogs = 0;
     alerts.clear();
     hung = false;
-    m_since.start();
+    m_answers = 0;
 }
 
 void ModalUser::Answer(QWidget* modal)
 {
-    if (m_since.elapsed() > ACTION_LIMIT_MS) {
+    if (++m_answers > ANSWER_LIMIT) {
         hung = true;
         modal->close();
         return;
