@@ -87,7 +87,7 @@ void EffectSetupWidget::animation(bool expand)
     if (m_animation)
         return;
 
-    m_animation = std::make_unique<QPropertyAnimation>(this, "minimumHeight");
+    m_animation = std::make_unique<QPropertyAnimation>(this, "minimumHeight", this);
     connect(m_animation.get(), &QPropertyAnimation::finished, this, &EffectSetupWidget::animationFinished);
     m_animation->setDuration(ANIMATION_MSECS);
     // Showing an expanded frame collapses it, as hiding it does. Hiding a collapsed one only runs out the time.

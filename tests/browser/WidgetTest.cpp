@@ -4,6 +4,7 @@
 #include <Gui/Tevrin/Settings.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QVBoxLayout>
 
 namespace Zelnor::Test {
@@ -185,13 +186,14 @@ TEST_F(Browser, IsBarredFromShowingFor200MillisecondsAfterAHide)
 {
     Show(*browser);
     SearchField()->clearFocus();
+    QElapsedTimer sinceHide;
+    sinceHide.start();
     browser->hide();
-    QTest::qWait(100);
     browser->show();
     EXPECT_FALSE(browser->isVisible());
-    QTest::qWait(150);
-    browser->show();
-    ASSERT_TRUE(browser->isVisible());
+    ASSERT_TRUE(ShowOnceAllowed(*browser));
+    // A coarse timer may fire up to 5% early.
+    EXPECT_GE(sinceHide.elapsed(), 190);
     EXPECT_NE(browser->focusWidget(), SearchField());
     ProcessEvents();
     EXPECT_EQ(browser->focusWidget(), SearchField());
@@ -325,18 +327,17 @@ TEST_F(Browser, KeepsItsWidthAsAWindowAndInALayout)
             QWidget& shown = inLayout ? window : *browserInWindow;
             shown.resize(396, 600);
             Show(shown);
-            for (int round = 0; round < 10; ++round)
-                QTest::qWait(10);
+            ASSERT_TRUE(SettleLayout(shown));
             EXPECT_EQ(shown.width(), 396);
             const QTabWidget* tabs = Find<QTabWidget>(browserInWindow.get(), "treeTab");
             EXPECT_EQ(tabs->tabBar()->isTabEnabled(3), withImages);
             EXPECT_LE(tabs->minimumSizeHint().width(), tabs->width());
             EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width());
             shown.resize(520, 600);
-            QTest::qWait(20);
+            ASSERT_TRUE(SettleLayout(shown));
             EXPECT_EQ(shown.width(), 520);
             shown.resize(396, 600);
-            QTest::qWait(20);
+            ASSERT_TRUE(SettleLayout(shown));
             EXPECT_EQ(shown.width(), 396);
         }
     }

@@ -68,8 +68,10 @@ window "Save Preset As" > /dev/null
 xdotool key ctrl+a
 xdotool type --delay 20 "Driven preset"
 xdotool key Return
+closed "Save Preset As"
 window "MP4 Settings" > /dev/null
 xdotool key Escape
+closed "MP4 Settings"
 window "Tevrin demo" > /dev/null
 quit first
 

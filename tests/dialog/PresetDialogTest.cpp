@@ -255,9 +255,10 @@ TEST_F(PresetDialogLoading, CopiesThePresetNameByKeyOrMenu)
     }
 
     clipboard->setText("before");
-    QTimer::singleShot(50, [] {
+    // Answered from within the menu's own event loop, once the menu is there.
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
         ASSERT_EQ(menu->actions().size(), 1);
         EXPECT_EQ(menu->actions()[0]->text(), "Copy preset name");
         QTest::keyClick(menu, Qt::Key_Down);

@@ -16,9 +16,11 @@ using Presets = std::map<std::string, std::string>;
 int Replay(const QByteArray& output, Presets& presets)
 {
     int changes = 0;
-    for (const QByteArray& line : output.split('\n')) {
+    QList<QByteArray> lines = output.split('\n');
+    // What follows the last line's end was cut short by the kill, and so never reported whole.
+    lines.removeLast();
+    for (const QByteArray& line : std::as_const(lines)) {
         const QList<QByteArray> words = line.split(' ');
-        // A line that the kill cut short was never reported whole.
         if (words.size() >= 3 && words[0] == "saved") {
             const std::string name = line.mid(words[0].size() + words[1].size() + 2).toStdString();
             // The preset that had the name before, if it was another one, was replaced.

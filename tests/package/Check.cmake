@@ -1,6 +1,6 @@
 # Installs the built project into a fresh prefix, then builds and runs the outside project against it.
-# Called with -DBUILD_DIR=..., -DSOURCE_DIR=..., -DWORK_DIR=..., -DREADME=..., -DCXX_FLAGS=... and
-# -DLIBCXX_INCLUDE_DIR=... (may be empty).
+# Called with -DBUILD_DIR=..., -DSOURCE_DIR=..., -DWORK_DIR=..., -DREADME=..., -DCXX_FLAGS=..., -DCLANGXX=...
+# (empty without clang), -DWITH_LIBCXX=ON|OFF and -DLIBCXX_INCLUDE_DIR=... (may be empty).
 file(REMOVE_RECURSE ${WORK_DIR})
 
 function(run)
@@ -21,7 +21,8 @@ endif()
 file(WRITE ${WORK_DIR}/Embedding.cpp "${CMAKE_MATCH_1}")
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -G Ninja -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix
     -DEMBEDDING_EXAMPLE=${WORK_DIR}/Embedding.cpp
-    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" -DCMAKE_BUILD_TYPE=Debug "-DLIBCXX_INCLUDE_DIR=${LIBCXX_INCLUDE_DIR}")
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" -DCMAKE_BUILD_TYPE=Debug "-DCLANGXX=${CLANGXX}" -DWITH_LIBCXX=${WITH_LIBCXX}
+    "-DLIBCXX_INCLUDE_DIR=${LIBCXX_INCLUDE_DIR}")
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=${SOURCE_DIR}/offscreen.supp
     ${WORK_DIR}/build/host)

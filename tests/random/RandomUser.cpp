@@ -26,7 +26,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#ifdef TEVRIN_SANITIZE
 #include <sanitizer/common_interface_defs.h>
+#endif
 
 #include <algorithm>
 #include <iostream>
@@ -40,17 +42,20 @@ using Core::Property;
 
 namespace {
 
-/// The longest that one action may take, modal windows included.
-constexpr qint64 ACTION_LIMIT_MS = 30000;
+/// The most answers that the modal windows of one action may take: a user's action opens a few, one after
+/// the other, and each closes when it is answered. More means that one stays open or that they open without end.
+constexpr int ANSWER_LIMIT = 100;
 
 const RandomUser* g_running = nullptr;
 
+#ifdef TEVRIN_SANITIZE
 /// A sanitizer report ends the process: it still names the seed and the actions.
 void PrintReplayOnDeath()
 {
     if (g_running)
         std::cerr << g_running->Replay() << '\n';
 }
+#endif
 
 /// Where the settings widget of each filter of a stream lies in the dialog's form.
 struct FilterPlace
@@ -203,12 +208,12 @@ void ModalUser::Expect(std::optional<QString> name, bool overwrite)
     nameDialogs = 0;
     alerts.clear();
     hung = false;
-    m_since.start();
+    m_answers = 0;
 }
 
 void ModalUser::Answer(QWidget* modal)
 {
-    if (m_since.elapsed() > ACTION_LIMIT_MS) {
+    if (++m_answers > ANSWER_LIMIT) {
         hung = true;
         modal->close();
         return;
@@ -263,7 +268,9 @@ RandomUser::RandomUser(unsigned seed, Pool pool)
     , m_browser(std::make_unique<Gui::PresetTreeWidget>())
 {
     g_running = this;
+#ifdef TEVRIN_SANITIZE
     __sanitizer_set_death_callback(PrintReplayOnDeath);
+#endif
     if (pool == Pool::Foreign)
         AddForeignPresets(12);
     m_browser->Initialize(m_storage);
@@ -744,17 +751,10 @@ RandomUser::Allowed RandomUser::Reopen(bool restart, const std::string& initialI
 
 RandomUser::Allowed RandomUser::Browse()
 {
-    if (!m_browser->isVisible()) {
-        // After a hide the browser refuses to show for a moment.
-        for (int attempt = 0; attempt < 50 && !m_browser->isVisible(); ++attempt) {
-            m_browser->show();
-            if (!m_browser->isVisible())
-                QTest::qWait(10);
-        }
-        if (!m_browser->isVisible()) {
-            Fail("the browser does not show again");
-            return {};
-        }
+    // After a hide the browser refuses to show for a moment.
+    if (!ShowOnceAllowed(*m_browser)) {
+        Fail("the browser does not show again");
+        return {};
     }
     auto* search = Find<QLineEdit>(m_browser.get(), "search");
     const int dice = Random(100);

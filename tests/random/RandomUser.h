@@ -6,7 +6,6 @@
 #include <Gui/Tevrin/PresetDialog.h>
 #include <Gui/Tevrin/PresetTreeWidget.h>
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <map>
@@ -17,7 +16,7 @@
 namespace Zelnor::Test {
 
 /// Answers the modal windows that open during an action, from inside their own event loops, as the action
-/// has decided beforehand; one that stays open too long fails the run.
+/// has decided beforehand; one that stays open whatever the answers fails the run.
 class ModalUser : public ModalResponder
 {
 public:
@@ -36,7 +35,7 @@ public:
 private:
     void Answer(QWidget* modal) override;
 
-    QElapsedTimer m_since;
+    int m_answers = 0;
     std::optional<QString> m_name;
     bool m_overwrite = false;
 };

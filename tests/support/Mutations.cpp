@@ -72,7 +72,7 @@ std::vector<Named> SameValuesOf(const Property& leaf)
     }
     case PropertyTypes::String: {
         const QString text = QString::fromStdString(leaf.GetString());
-        static const QRegularExpression integer(QStringLiteral("^(0|-?[1-9][0-9]{0,17)$"));
+        static const QRegularExpression integer(QStringLiteral("^(0|-?[1-9][0-9]{0,17})$"));
         if (integer.match(text).hasMatch()) {
             const long long number = text.toLongLong();
             same.emplace_back("the same value as an integer", Property("", number));

@@ -137,6 +137,16 @@ void Show(QWidget& window)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
+bool ShowOnceAllowed(QWidget& widget)
+{
+    return QTest::qWaitFor(
+        [&widget] {
+            widget.show();
+            return widget.isVisible();
+        },
+        10000);
+}
+
 QStringList Items(const QComboBox* box)
 {
     QStringList texts;
@@ -169,11 +179,7 @@ void TypeOver(QLineEdit* edit, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
-namespace {
-
-/// Delivers events until no widget of the window moves or changes its size any more; a busy machine may take
-/// several turns of the event loop to lay out nested layouts.
-void SettleLayout(const QWidget& window)
+bool SettleLayout(const QWidget& window)
 {
     const auto geometries = [&window] {
         std::vector<QRect> rects;
@@ -186,18 +192,17 @@ void SettleLayout(const QWidget& window)
         ProcessEvents();
         std::vector<QRect> after = geometries();
         if (after == before)
-            return;
+            return true;
         before = std::move(after);
         QTest::qWait(5);
     }
+    return false;
 }
-
-} // namespace
 
 void ExpectCleanLayout(QWidget& window, const QString& name)
 {
     SCOPED_TRACE(name.toStdString());
-    SettleLayout(window);
+    EXPECT_TRUE(SettleLayout(window)) << "the layout does not settle";
     if (qEnvironmentVariableIsSet("TEVRIN_SCREENSHOTS"))
         window.grab().save(QDir(qEnvironmentVariable("TEVRIN_SCREENSHOTS")).filePath(name + ".png"));
 

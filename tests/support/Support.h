@@ -55,6 +55,12 @@ QByteArray ReadFile(const QString& path);
 void ProcessEvents();
 /// Shows a window and makes it the active one.
 void Show(QWidget& window);
+/// Tries to show a widget that may refuse for a while, as the browser does after a hide, until it shows; false
+/// when it still refuses after some seconds.
+bool ShowOnceAllowed(QWidget& widget);
+/// Delivers events until no widget of the window moves or changes its size over a turn of the event loop;
+/// false when it still moves after many turns.
+bool SettleLayout(const QWidget& window);
 
 /// The descendant with that object name, or the first of that class. Throws when there is none.
 template <class T = QWidget>

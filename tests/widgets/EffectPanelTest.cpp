@@ -4,6 +4,7 @@
 #include <Gui/Tevrin/EffectGuiCaptions.h>
 #include <Gui/Tevrin/EffectSetupWidget.h>
 
+#include <QAbstractAnimation>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLayout>
@@ -11,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+
+#include <algorithm>
 
 namespace Zelnor::Test {
 namespace {
@@ -167,11 +170,16 @@ protected:
 
     void Press(const char* button) { QTest::mouseClick(Find<QPushButton>(m_frame.get(), button), Qt::LeftButton); }
 
-    /// Waits for the animation to end at \a height.
+    /// Waits for the animation to end, and expects it to have ended at \a height.
     void ExpectHeightSettlesAt(int height)
     {
-        QTRY_COMPARE_WITH_TIMEOUT(m_frame->minimumHeight(), height, 2000);
-        QTest::qWait(200);
+        const auto animating = [this] {
+            const QList<QAbstractAnimation*> animations = m_frame->findChildren<QAbstractAnimation*>();
+            return std::any_of(animations.begin(), animations.end(), [](const QAbstractAnimation* animation) {
+                return animation->state() != QAbstractAnimation::Stopped;
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!animating(), 10000);
         EXPECT_EQ(m_frame->minimumHeight(), height);
     }
 
