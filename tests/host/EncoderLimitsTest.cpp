@@ -159,6 +159,21 @@ Verdict Muxes(const std::string& container, const std::string& codec, const Soun
     return {};
 }
 
+/// What the encoders do with a pixel aspect, whatever the frame.
+Verdict Signals(const std::string& codec, long long aspectX, long long aspectY)
+{
+    const long long most = std::max(aspectX, aspectY);
+    if (std::min(aspectX, aspectY) < 1)
+        return Refuse("the aspect filter refuses a pixel aspect term of", std::min(aspectX, aspectY));
+    // The sequence headers of H.264 and H.265 hold each term in 16 bits; MPEG-4 Part 2 and H.263 in 8 bits,
+    // and their encoder replaces a larger aspect by a near one, with a warning.
+    if ((codec == "mpeg4" || codec == "h263") && most > 255)
+        return Refuse("pixel aspect reduced to terms of at most 255, from", most);
+    if ((codec == "h264" || codec == "hevc") && most > 65535)
+        return Refuse("pixel aspect reduced to terms of at most 65535, from", most);
+    return {};
+}
+
 Verdict Encodes(const std::string& codec, const Picture& picture)
 {
     const long long w = picture.width;
@@ -451,6 +466,34 @@ TEST_F(EncoderLimits, EveryPictureSettingTheRulesAllowIsTakenAsSet)
                 return Encodes(codec, picture);
             });
             EXPECT_GT(allowed, 0) << container << " " << codec << ": no setting can be stored";
+        }
+    }
+    EXPECT_GE(streams, 40);
+}
+
+// No control shows the pixel aspect, but every encoder reads it: a preset from elsewhere may hold any.
+TEST_F(EncoderLimits, EveryPixelAspectTheRulesAllowIsSignalledAsSet)
+{
+    using Proc::IResize;
+    const std::string codecKey = IPreset::KEY_FILTER_VIDEO_CODEC;
+    const std::string resizer = JoinPath(Proc::IFilterResize::CLASS_ID, IResize::CLASS_ID);
+    const std::map<std::string, std::vector<std::string>> walked{
+        {codecKey, {}},
+        {Proc::IFilterResize::CLASS_ID,
+         {JoinPath(IResize::CLASS_ID, IFormatCodecVideo::TAG_ASPECTX),
+          JoinPath(IResize::CLASS_ID, IFormatCodecVideo::TAG_ASPECTY)}}};
+
+    int streams = 0;
+    for (const std::string& container : StandIn::DataHelperIds(IPreset::KEY_FORMAT)) {
+        for (const std::string& codec : Offered(container, IPreset::STREAM_TYPE_VIDEO, codecKey)) {
+            ++streams;
+            const Stream stream = Gather(container, codecKey, codec, walked);
+            EXPECT_EQ(stream.choices.size(), 3U) << container << " " << codec << ": the pixel aspect has no bounds";
+            const int allowed = Walk(stream, [&](const Settings& settings) {
+                return Signals(codec, settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_ASPECTX)).GetInt64(),
+                               settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_ASPECTY)).GetInt64());
+            });
+            EXPECT_GT(allowed, 0) << container << " " << codec << ": no pixel aspect can be stored";
         }
     }
     EXPECT_GE(streams, 40);
