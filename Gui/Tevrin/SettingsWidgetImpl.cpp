@@ -111,8 +111,7 @@ void SettingsWidgetImpl::PushValue(const std::string& tag, const Property& sourc
         return;
     }
 
-    // An array without children stands for no value: earlier readings stored one for a control that held none.
-    if (!value || value->IsEmpty() || value->HasSameData(Property(""))) {
+    if (!value || HoldsNoValue(*value)) {
         VLOG(VERBOSE_WARNING) << "No data found for tag '" << tag << "'";
         return;
     }
