@@ -48,13 +48,6 @@ inline int SaturateToInt(long long value)
 /// integer 2^53 + 1 as a double), and for a text that is not the number's own decimal form.
 TEVRIN_EXPORT std::optional<Core::Property> SameValueAs(PropertyTypes kind, const Core::Property& value);
 
-/// Whether \a value stands for no value at all: an empty property, or an array without children, which earlier
-/// readings stored for a control that held none. The settings widgets push no such value into a control.
-inline bool HoldsNoValue(const Core::Property& value)
-{
-    return value.IsEmpty() || value.HasSameData(Core::Property(""));
-}
-
 /// Whether \a item holds \a value, also in the item's own kind: the integer 44100 holds the text "44100".
 TEVRIN_EXPORT bool HoldsSameValue(const Core::Property& item, const Core::Property& value);
 

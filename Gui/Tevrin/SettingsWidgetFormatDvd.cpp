@@ -114,20 +114,24 @@ Property SettingsWidgetFormatDvd::Prescribed(Property format)
     return format;
 }
 
+void SettingsWidgetFormatDvd::ResetControls()
+{
+    m_reloading = true;
+    SettingsWidgetFormat::ResetControls();
+}
+
 void SettingsWidgetFormatDvd::SetData(const Property& data)
 {
+    m_reloading = false;
     const Property prescribed = Prescribed(data);
-    // A box whose setting the tree lacks, or holds no value for, shows none, as on the first load: neither a
-    // sink that reads the widget while it loads nor the next reading may find the last tree's value there.
-    const auto holdsNone = [&prescribed](const std::string& tag) {
-        return !prescribed.ChildExists(tag) || HoldsNoValue(prescribed[tag]);
-    };
-    if (holdsNone(IFormatFile::TAG_DISK_SIZE))
+    // A box whose setting the tree lacks shows none, as on the first load: a sink that reads the widget while
+    // it loads must not find the last tree's value there.
+    if (!prescribed.ChildExists(IFormatFile::TAG_DISK_SIZE))
         m_ui->dvdTypeBox->setCurrentIndex(-1);
     {
         // The standard's frame is brought in below, once the box shows the whole tree, on every load alike.
         const QSignalBlocker quiet(m_ui->tvStandardBox);
-        if (holdsNone(IFormatFile::TAG_DVD_STANDARD))
+        if (!prescribed.ChildExists(IFormatFile::TAG_DVD_STANDARD))
             m_ui->tvStandardBox->setCurrentIndex(-1);
         SettingsWidgetImpl::SetData(prescribed);
     }
@@ -180,6 +184,8 @@ void SettingsWidgetFormatDvd::Retranslate()
 
 void SettingsWidgetFormatDvd::onTVStandardChanged()
 {
+    if (m_reloading)
+        return;
     // Slots run inside Qt's signals, which no exception may leave.
     try {
         ForceTVStandard();
@@ -212,6 +218,8 @@ void SettingsWidgetFormatDvd::BringFrameOfStandard()
 
 void SettingsWidgetFormatDvd::onAspectChanged()
 {
+    if (m_reloading)
+        return;
     try {
         DerivePixelAspect();
     } catch (const Core::PropertyException& error) {

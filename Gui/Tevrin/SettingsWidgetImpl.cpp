@@ -111,7 +111,8 @@ void SettingsWidgetImpl::PushValue(const std::string& tag, const Property& sourc
         return;
     }
 
-    if (!value || HoldsNoValue(*value)) {
+    // An array without children stands for no value: earlier readings stored one for a control that held none.
+    if (!value || value->IsEmpty() || value->HasSameData(Property(""))) {
         VLOG(VERBOSE_WARNING) << "No data found for tag '" << tag << "'";
         return;
     }

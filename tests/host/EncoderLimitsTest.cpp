@@ -383,6 +383,28 @@ protected:
         return codecs;
     }
 
+    /// Walks the video settings of every codec that a format offers, each of which a constraint must bound;
+    /// returns how many streams it walked.
+    int WalkEveryVideoCodec(const std::map<std::string, std::vector<std::string>>& walked,
+                            const std::function<Verdict(const std::string& codec, const Settings&)>& judge)
+    {
+        const std::string& codecKey = IPreset::KEY_FILTER_VIDEO_CODEC;
+        std::size_t settings = 1;
+        for (const auto& [key, tags] : walked)
+            settings += tags.size();
+        int streams = 0;
+        for (const std::string& container : StandIn::DataHelperIds(IPreset::KEY_FORMAT)) {
+            for (const std::string& codec : Offered(container, IPreset::STREAM_TYPE_VIDEO, codecKey)) {
+                ++streams;
+                const Stream stream = Gather(container, codecKey, codec, walked);
+                EXPECT_EQ(stream.choices.size(), settings) << container << " " << codec << ": a setting has no bounds";
+                const int allowed = Walk(stream, [&](const Settings& values) { return judge(codec, values); });
+                EXPECT_GT(allowed, 0) << container << " " << codec << ": no setting can be stored";
+            }
+        }
+        return streams;
+    }
+
     static constexpr std::size_t kMostCombinations = 4000;
     std::mt19937 m_random{20261230};
 };
@@ -433,41 +455,33 @@ TEST_F(EncoderLimits, EveryAudioSettingTheRulesAllowIsTakenAsSet)
 TEST_F(EncoderLimits, EveryPictureSettingTheRulesAllowIsTakenAsSet)
 {
     using Proc::IResize;
-    const std::string codecKey = IPreset::KEY_FILTER_VIDEO_CODEC;
     const std::string resizer = JoinPath(Proc::IFilterResize::CLASS_ID, IResize::CLASS_ID);
     const std::map<std::string, std::vector<std::string>> walked{
-        {codecKey, {}},
+        {IPreset::KEY_FILTER_VIDEO_CODEC, {}},
         {Proc::IFilterResize::CLASS_ID,
          {JoinPath(IResize::CLASS_ID, IResize::FRAME_SIZE_MODE),
           JoinPath(IResize::CLASS_ID, IFormatCodecVideo::TAG_WIDTH),
           JoinPath(IResize::CLASS_ID, IFormatCodecVideo::TAG_HEIGHT)}},
         {Proc::IFilterFrameRate::CLASS_ID, {IFormatCodecVideo::TAG_FPS}}};
 
-    int streams = 0;
-    for (const std::string& container : StandIn::DataHelperIds(IPreset::KEY_FORMAT)) {
-        for (const std::string& codec : Offered(container, IPreset::STREAM_TYPE_VIDEO, codecKey)) {
-            ++streams;
-            const int allowed = Walk(Gather(container, codecKey, codec, walked), [&](const Settings& settings) {
-                const std::string mode = settings.at(JoinPath(resizer, IResize::FRAME_SIZE_MODE)).GetString();
-                const std::map<std::string, long long> divisors{{IResize::FRAME_SIZE_ORIGINAL, 1},
-                                                                {IResize::FRAME_SIZE_HALF_ORIGINAL, 2},
-                                                                {IResize::FRAME_SIZE_QUARTER_ORIGINAL, 4}};
-                Picture picture{settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_WIDTH)).GetInt64(),
-                                settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_HEIGHT)).GetInt64(),
-                                boost::rational_cast<double>(
-                                    settings.at(JoinPath(Proc::IFilterFrameRate::CLASS_ID, IFormatCodecVideo::TAG_FPS))
-                                        .GetRatio())};
-                if (mode != IResize::FRAME_SIZE_CUSTOM) {
-                    picture.width = kInputWidth / divisors.at(mode);
-                    picture.height = kInputHeight / divisors.at(mode);
-                }
-                if (picture.fps == 0)
-                    picture.fps = kInputFps;
-                return Encodes(codec, picture);
-            });
-            EXPECT_GT(allowed, 0) << container << " " << codec << ": no setting can be stored";
+    const int streams = WalkEveryVideoCodec(walked, [&](const std::string& codec, const Settings& settings) {
+        const std::string mode = settings.at(JoinPath(resizer, IResize::FRAME_SIZE_MODE)).GetString();
+        const std::map<std::string, long long> divisors{{IResize::FRAME_SIZE_ORIGINAL, 1},
+                                                        {IResize::FRAME_SIZE_HALF_ORIGINAL, 2},
+                                                        {IResize::FRAME_SIZE_QUARTER_ORIGINAL, 4}};
+        Picture picture{
+            settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_WIDTH)).GetInt64(),
+            settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_HEIGHT)).GetInt64(),
+            boost::rational_cast<double>(
+                settings.at(JoinPath(Proc::IFilterFrameRate::CLASS_ID, IFormatCodecVideo::TAG_FPS)).GetRatio())};
+        if (mode != IResize::FRAME_SIZE_CUSTOM) {
+            picture.width = kInputWidth / divisors.at(mode);
+            picture.height = kInputHeight / divisors.at(mode);
         }
-    }
+        if (picture.fps == 0)
+            picture.fps = kInputFps;
+        return Encodes(codec, picture);
+    });
     EXPECT_GE(streams, 40);
 }
 
@@ -475,27 +489,17 @@ TEST_F(EncoderLimits, EveryPictureSettingTheRulesAllowIsTakenAsSet)
 TEST_F(EncoderLimits, EveryPixelAspectTheRulesAllowIsSignalledAsSet)
 {
     using Proc::IResize;
-    const std::string codecKey = IPreset::KEY_FILTER_VIDEO_CODEC;
     const std::string resizer = JoinPath(Proc::IFilterResize::CLASS_ID, IResize::CLASS_ID);
     const std::map<std::string, std::vector<std::string>> walked{
-        {codecKey, {}},
+        {IPreset::KEY_FILTER_VIDEO_CODEC, {}},
         {Proc::IFilterResize::CLASS_ID,
          {JoinPath(IResize::CLASS_ID, IFormatCodecVideo::TAG_ASPECTX),
           JoinPath(IResize::CLASS_ID, IFormatCodecVideo::TAG_ASPECTY)}}};
 
-    int streams = 0;
-    for (const std::string& container : StandIn::DataHelperIds(IPreset::KEY_FORMAT)) {
-        for (const std::string& codec : Offered(container, IPreset::STREAM_TYPE_VIDEO, codecKey)) {
-            ++streams;
-            const Stream stream = Gather(container, codecKey, codec, walked);
-            EXPECT_EQ(stream.choices.size(), 3U) << container << " " << codec << ": the pixel aspect has no bounds";
-            const int allowed = Walk(stream, [&](const Settings& settings) {
-                return Signals(codec, settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_ASPECTX)).GetInt64(),
-                               settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_ASPECTY)).GetInt64());
-            });
-            EXPECT_GT(allowed, 0) << container << " " << codec << ": no pixel aspect can be stored";
-        }
-    }
+    const int streams = WalkEveryVideoCodec(walked, [&](const std::string& codec, const Settings& settings) {
+        return Signals(codec, settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_ASPECTX)).GetInt64(),
+                       settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_ASPECTY)).GetInt64());
+    });
     EXPECT_GE(streams, 40);
 }
 
