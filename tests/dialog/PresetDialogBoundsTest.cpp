@@ -44,8 +44,9 @@ TEST_F(PresetDialogBounds, AnUneditedOkKeepsThePixelAspectWithinWhatTheEncoderTa
     const long long tooLarge = 1LL << 31;
 
     using Conf::IFormatCodecVideo;
-    const std::map<std::string, std::string> otherTerm{{IFormatCodecVideo::TAG_ASPECTX, IFormatCodecVideo::TAG_ASPECTY},
-                                                       {IFormatCodecVideo::TAG_ASPECTY, IFormatCodecVideo::TAG_ASPECTX}};
+    const std::map<std::string, std::string> otherTerm{
+        {IFormatCodecVideo::TAG_ASPECTX, IFormatCodecVideo::TAG_ASPECTY},
+        {IFormatCodecVideo::TAG_ASPECTY, IFormatCodecVideo::TAG_ASPECTX}};
 
     for (const auto& [id, limit] : most) {
         for (const auto& [tag, otherTag] : otherTerm) {
