@@ -53,7 +53,7 @@ TEST_F(PresetDialogBounds, AnUneditedOkKeepsThePixelAspectWithinWhatTheEncoderTa
             for (const long long stored : {-1007LL, 0LL, tooLarge, 300LL, 7LL}) {
                 const std::string path = JoinPath(resizer, tag);
                 const std::string otherPath = JoinPath(resizer, otherTag);
-                SCOPED_TRACE(id + ": " + path + " " + std::to_string(stored));
+                SCOPED_TRACE(testing::Message() << id << ": " << path << " " << stored);
                 const Conf::EditablePresetPtr preset = CopyOf(BuiltIn(id));
                 preset->SetId(id + "-elsewhere");
                 preset->SetName(id + " from elsewhere");
