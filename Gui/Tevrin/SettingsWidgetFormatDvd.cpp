@@ -114,8 +114,15 @@ Property SettingsWidgetFormatDvd::Prescribed(Property format)
     return format;
 }
 
+void SettingsWidgetFormatDvd::ResetControls()
+{
+    m_reloading = true;
+    SettingsWidgetFormat::ResetControls();
+}
+
 void SettingsWidgetFormatDvd::SetData(const Property& data)
 {
+    m_reloading = false;
     const Property prescribed = Prescribed(data);
     // A box whose setting the tree lacks shows none, as on the first load: a sink that reads the widget while
     // it loads must not find the last tree's value there.
@@ -177,6 +184,8 @@ void SettingsWidgetFormatDvd::Retranslate()
 
 void SettingsWidgetFormatDvd::onTVStandardChanged()
 {
+    if (m_reloading)
+        return;
     // Slots run inside Qt's signals, which no exception may leave.
     try {
         ForceTVStandard();
@@ -209,6 +218,8 @@ void SettingsWidgetFormatDvd::BringFrameOfStandard()
 
 void SettingsWidgetFormatDvd::onAspectChanged()
 {
+    if (m_reloading)
+        return;
     try {
         DerivePixelAspect();
     } catch (const Core::PropertyException& error) {

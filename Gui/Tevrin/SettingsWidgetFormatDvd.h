@@ -32,6 +32,10 @@ public:
     /// and pixel aspect leaves the aspect as it is. A tree without a TV standard or a disk size leaves that
     /// box without a value. Every load of the same tree shows the same, into a new widget or into this one.
     void SetData(const Core::Property& data) override;
+    /// Empties the boxes for a reload. Until the next SetData(), a change of the TV standard or the aspect,
+    /// which the constraints make as they fill the boxes, derives nothing: it would bring the last tree's
+    /// settings back into the controls that the next tree leaves without a value.
+    void ResetControls() override;
 
     /// Always 2, a video and an audio stream: the format sink is never told.
     unsigned GetStreamCount() override;
@@ -54,6 +58,7 @@ private:
     BitrateSelectionWidget m_bitrateWidget;
     Core::LocalizationHandle m_localization;
     unsigned m_streamCount = 2;
+    bool m_reloading = false;
     /// The controls of the TV standard, the DVD type and the aspect; only the aspect's is not registered.
     std::map<std::string, Conf::ConsumerPtr> m_consumers;
 };

@@ -26,10 +26,13 @@ SettingsWidgetFormatMp4::~SettingsWidgetFormatMp4() = default;
 
 void SettingsWidgetFormatMp4::SetData(const Core::Property& data)
 {
+    // In the order that the tree holds them, which GetData() keeps, so that giving back what it gave gives the
+    // same tree again.
     Core::Property flags("");
-    for (const std::string& tag : {IFormatFile::TAG_PROGRESSIVE_READ, IFormatFile::TAG_PSP_MODE}) {
-        if (data.ChildExists(tag))
-            flags.SetChild(tag, data[tag]);
+    for (const Core::Property& setting : data) {
+        const std::string& tag = setting.GetName();
+        if ((tag == IFormatFile::TAG_PROGRESSIVE_READ || tag == IFormatFile::TAG_PSP_MODE) && !flags.ChildExists(tag))
+            flags.SetChild(tag, setting);
     }
     if (!flags.IsEmpty())
         SettingsWidget::SetData(flags);

@@ -1,3 +1,4 @@
+#include <support/Mutations.h>
 #include <support/Rules.h>
 #include <support/Support.h>
 
@@ -144,6 +145,60 @@ TEST(BuiltInData, EveryPresetSatisfiesItsConstraintsAndRules)
     OpenStorage()->GetPresetsByTag(IPreset::KEY_DEFAULT_PRESET, defaults);
     EXPECT_GE(presets.size(), 60U);
     EXPECT_GE(defaults.size(), 10U);
+}
+
+/// Whether a constraint of the format, of the stream's codec or of one of its filters bounds the setting at \a path
+/// below the stream.
+bool IsBounded(const Conf::ConstraintMap& formatConstraints, const Property& stream, const std::string& path)
+{
+    const std::string type = stream[IPreset::KEY_TYPE_ID].GetString();
+    if (formatConstraints.count(JoinPath(IPreset::KEY_STREAMS + IPreset::INDEX + type, path)) != 0
+        || formatConstraints.count(JoinPath(IPreset::KEY_STREAMS, stream.GetName(), path)) != 0)
+        return true;
+    const std::size_t split = path.find(Property::SEPARATOR);
+    if (split == std::string::npos)
+        return false;
+    const std::string key = path.substr(0, split);
+    const bool isCodec = key == CodecKeyOf(stream);
+    Conf::ConstraintMap own;
+    CreateDataHelperAuto(key, isCodec ? stream[key][Conf::IFormatCodec::TAG_CODEC_ID].GetString() : "")
+        ->GetConstraints(own);
+    return own.count(path.substr(split + Property::SEPARATOR.size())) != 0;
+}
+
+// A setting without bounds keeps whatever a preset from elsewhere holds, and the encoder that reads it may
+// refuse it: every setting of every built-in preset is bounded, or is one of the few that need no bounds.
+TEST(BuiltInData, EverySettingThatAnEncoderReadsIsBounded)
+{
+    using Conf::IFormatFile;
+    const std::map<std::string, std::string> unbounded{
+        {IFormatFile::TAG_CONTAINER, "names the format whose data bounds the rest"},
+        {IPreset::KEY_TYPE_ID, "names the kind of the stream, which decides the codec and filters it has"},
+        {IFormatFile::TAG_PROGRESSIVE_READ, "a flag: every value of its kind is taken"},
+        {IFormatFile::TAG_PSP_MODE, "a flag: every value of its kind is taken"},
+    };
+    std::set<std::string> walked;
+    for (const Conf::PresetPtr& preset : StandIn::BuiltInPresets().presets) {
+        SCOPED_TRACE(preset->GetId());
+        const Property& format = preset->GetFormat();
+        Conf::ConstraintMap formatConstraints;
+        CreateDataHelperAuto(IPreset::KEY_FORMAT, format[IFormatFile::TAG_CONTAINER].GetString())
+            ->GetConstraints(formatConstraints);
+        const auto expectBounded = [&](const std::string& path, bool bounded) {
+            walked.insert(path);
+            EXPECT_TRUE(bounded || unbounded.count(path) != 0) << path << " has no bounds";
+        };
+
+        for (const std::string& path : LeavesOf(Without(format, IPreset::KEY_STREAMS)))
+            expectBounded(path, formatConstraints.count(path) != 0);
+        for (const Property& stream : format[IPreset::KEY_STREAMS]) {
+            for (const std::string& path : LeavesOf(stream))
+                expectBounded(path, IsBounded(formatConstraints, stream, path));
+        }
+    }
+    for (const auto& [path, reason] : unbounded)
+        EXPECT_EQ(walked.count(path), 1U) << path << " is listed as needing no bounds, but no preset holds it";
+    EXPECT_GE(walked.size(), 25U);
 }
 
 TEST(BuiltInData, AFixedFrameSizeRuleJudgesTheStoredSize)

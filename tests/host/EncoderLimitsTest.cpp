@@ -159,6 +159,21 @@ Verdict Muxes(const std::string& container, const std::string& codec, const Soun
     return {};
 }
 
+/// What the encoders do with a pixel aspect, whatever the frame.
+Verdict Signals(const std::string& codec, long long aspectX, long long aspectY)
+{
+    const long long most = std::max(aspectX, aspectY);
+    if (std::min(aspectX, aspectY) < 1)
+        return Refuse("the aspect filter refuses a pixel aspect term of", std::min(aspectX, aspectY));
+    // The sequence headers of H.264 and H.265 hold each term in 16 bits; MPEG-4 Part 2 and H.263 in 8 bits,
+    // and their encoder replaces a larger aspect by a near one, with a warning.
+    if ((codec == "mpeg4" || codec == "h263") && most > 255)
+        return Refuse("pixel aspect reduced to terms of at most 255, from", most);
+    if ((codec == "h264" || codec == "hevc") && most > 65535)
+        return Refuse("pixel aspect reduced to terms of at most 65535, from", most);
+    return {};
+}
+
 Verdict Encodes(const std::string& codec, const Picture& picture)
 {
     const long long w = picture.width;
@@ -368,6 +383,28 @@ protected:
         return codecs;
     }
 
+    /// Walks the video settings of every codec that a format offers, each of which a constraint must bound;
+    /// returns how many streams it walked.
+    int WalkEveryVideoCodec(const std::map<std::string, std::vector<std::string>>& walked,
+                            const std::function<Verdict(const std::string& codec, const Settings&)>& judge)
+    {
+        const std::string& codecKey = IPreset::KEY_FILTER_VIDEO_CODEC;
+        std::size_t settings = 1;
+        for (const auto& [key, tags] : walked)
+            settings += tags.size();
+        int streams = 0;
+        for (const std::string& container : StandIn::DataHelperIds(IPreset::KEY_FORMAT)) {
+            for (const std::string& codec : Offered(container, IPreset::STREAM_TYPE_VIDEO, codecKey)) {
+                ++streams;
+                const Stream stream = Gather(container, codecKey, codec, walked);
+                EXPECT_EQ(stream.choices.size(), settings) << container << " " << codec << ": a setting has no bounds";
+                const int allowed = Walk(stream, [&](const Settings& values) { return judge(codec, values); });
+                EXPECT_GT(allowed, 0) << container << " " << codec << ": no setting can be stored";
+            }
+        }
+        return streams;
+    }
+
     static constexpr std::size_t kMostCombinations = 4000;
     std::mt19937 m_random{20261230};
 };
@@ -418,41 +455,51 @@ TEST_F(EncoderLimits, EveryAudioSettingTheRulesAllowIsTakenAsSet)
 TEST_F(EncoderLimits, EveryPictureSettingTheRulesAllowIsTakenAsSet)
 {
     using Proc::IResize;
-    const std::string codecKey = IPreset::KEY_FILTER_VIDEO_CODEC;
     const std::string resizer = JoinPath(Proc::IFilterResize::CLASS_ID, IResize::CLASS_ID);
     const std::map<std::string, std::vector<std::string>> walked{
-        {codecKey, {}},
+        {IPreset::KEY_FILTER_VIDEO_CODEC, {}},
         {Proc::IFilterResize::CLASS_ID,
          {JoinPath(IResize::CLASS_ID, IResize::FRAME_SIZE_MODE),
           JoinPath(IResize::CLASS_ID, IFormatCodecVideo::TAG_WIDTH),
           JoinPath(IResize::CLASS_ID, IFormatCodecVideo::TAG_HEIGHT)}},
         {Proc::IFilterFrameRate::CLASS_ID, {IFormatCodecVideo::TAG_FPS}}};
 
-    int streams = 0;
-    for (const std::string& container : StandIn::DataHelperIds(IPreset::KEY_FORMAT)) {
-        for (const std::string& codec : Offered(container, IPreset::STREAM_TYPE_VIDEO, codecKey)) {
-            ++streams;
-            const int allowed = Walk(Gather(container, codecKey, codec, walked), [&](const Settings& settings) {
-                const std::string mode = settings.at(JoinPath(resizer, IResize::FRAME_SIZE_MODE)).GetString();
-                const std::map<std::string, long long> divisors{{IResize::FRAME_SIZE_ORIGINAL, 1},
-                                                                {IResize::FRAME_SIZE_HALF_ORIGINAL, 2},
-                                                                {IResize::FRAME_SIZE_QUARTER_ORIGINAL, 4}};
-                Picture picture{settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_WIDTH)).GetInt64(),
-                                settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_HEIGHT)).GetInt64(),
-                                boost::rational_cast<double>(
-                                    settings.at(JoinPath(Proc::IFilterFrameRate::CLASS_ID, IFormatCodecVideo::TAG_FPS))
-                                        .GetRatio())};
-                if (mode != IResize::FRAME_SIZE_CUSTOM) {
-                    picture.width = kInputWidth / divisors.at(mode);
-                    picture.height = kInputHeight / divisors.at(mode);
-                }
-                if (picture.fps == 0)
-                    picture.fps = kInputFps;
-                return Encodes(codec, picture);
-            });
-            EXPECT_GT(allowed, 0) << container << " " << codec << ": no setting can be stored";
+    const int streams = WalkEveryVideoCodec(walked, [&](const std::string& codec, const Settings& settings) {
+        const std::string mode = settings.at(JoinPath(resizer, IResize::FRAME_SIZE_MODE)).GetString();
+        const std::map<std::string, long long> divisors{{IResize::FRAME_SIZE_ORIGINAL, 1},
+                                                        {IResize::FRAME_SIZE_HALF_ORIGINAL, 2},
+                                                        {IResize::FRAME_SIZE_QUARTER_ORIGINAL, 4}};
+        Picture picture{
+            settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_WIDTH)).GetInt64(),
+            settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_HEIGHT)).GetInt64(),
+            boost::rational_cast<double>(
+                settings.at(JoinPath(Proc::IFilterFrameRate::CLASS_ID, IFormatCodecVideo::TAG_FPS)).GetRatio())};
+        if (mode != IResize::FRAME_SIZE_CUSTOM) {
+            picture.width = kInputWidth / divisors.at(mode);
+            picture.height = kInputHeight / divisors.at(mode);
         }
-    }
+        if (picture.fps == 0)
+            picture.fps = kInputFps;
+        return Encodes(codec, picture);
+    });
+    EXPECT_GE(streams, 40);
+}
+
+// No control shows the pixel aspect, but every encoder reads it: a preset from elsewhere may hold any.
+TEST_F(EncoderLimits, EveryPixelAspectTheRulesAllowIsSignalledAsSet)
+{
+    using Proc::IResize;
+    const std::string resizer = JoinPath(Proc::IFilterResize::CLASS_ID, IResize::CLASS_ID);
+    const std::map<std::string, std::vector<std::string>> walked{
+        {IPreset::KEY_FILTER_VIDEO_CODEC, {}},
+        {Proc::IFilterResize::CLASS_ID,
+         {JoinPath(IResize::CLASS_ID, IFormatCodecVideo::TAG_ASPECTX),
+          JoinPath(IResize::CLASS_ID, IFormatCodecVideo::TAG_ASPECTY)}}};
+
+    const int streams = WalkEveryVideoCodec(walked, [&](const std::string& codec, const Settings& settings) {
+        return Signals(codec, settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_ASPECTX)).GetInt64(),
+                       settings.at(JoinPath(resizer, IFormatCodecVideo::TAG_ASPECTY)).GetInt64());
+    });
     EXPECT_GE(streams, 40);
 }
 

@@ -193,5 +193,50 @@ TEST(ForeignTrees, EveryWidgetLoadsWhatItCanAndGivesBackExactlyWhatItShows)
     EXPECT_GT(settled, trees / 2);
 }
 
+// What a widget gives back is what it shows: loading it again, into a new widget, into the same one after a
+// reset or straight over what it holds, gives the same tree back, byte for byte and member for member.
+TEST(ForeignTrees, EveryWidgetGivesBackWhatItWasGivenByItself)
+{
+    int trees = 0;
+    for (const Subject& subject : Subjects()) {
+        // Each kind of change goes to one of the subject's nodes, at every place of it.
+        for (std::size_t mine = 0; mine < subject.nodes.size(); ++mine) {
+            const Property& node = subject.nodes[mine];
+            std::vector<Property> given{node};
+            for (const Mutation& mutation : MutationsOf(node)) {
+                if (std::hash<std::string>()(mutation.what) % subject.nodes.size() == mine)
+                    given.push_back(Mutated(node, mutation));
+            }
+            for (const Property& tree : given) {
+                SCOPED_TRACE(subject.name + ": " + Gui::Serialized(tree));
+                ++trees;
+                const Gui::SettingsWidgetPtr widget = subject.make();
+                Owner owner(*widget);
+                Property back("");
+                try {
+                    owner.Load(subject.constraints, tree);
+                    back = widget->GetData();
+                } catch (const std::exception&) {
+                    // The test of the first load reports it.
+                    continue;
+                }
+                const std::string first = Gui::Serialized(back);
+
+                const Gui::SettingsWidgetPtr fresh = subject.make();
+                Owner freshOwner(*fresh);
+                freshOwner.Load(subject.constraints, back);
+                EXPECT_EQ(Gui::Serialized(fresh->GetData()), first) << "in a new widget";
+
+                widget->SetData(back);
+                EXPECT_EQ(Gui::Serialized(widget->GetData()), first) << "over what the widget holds";
+
+                owner.Load(subject.constraints, back);
+                EXPECT_EQ(Gui::Serialized(widget->GetData()), first) << "after a reset";
+            }
+        }
+    }
+    EXPECT_GT(trees, 1000);
+}
+
 } // namespace
 } // namespace Zelnor::Test
