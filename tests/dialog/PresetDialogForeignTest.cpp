@@ -4,6 +4,7 @@
 #include "DialogFixture.h"
 
 #include <support/Mutations.h>
+#include <support/Rules.h>
 
 #include <Conf/IFormatCodec.h>
 #include <Conf/IFormatFile.h>
@@ -492,6 +493,64 @@ TEST_F(PresetDialogForeign, SaveAsAndOkCheckWhatTheEditInProgressCommits)
     EXPECT_EQ(answers.alerts, (QStringList{alert, alert}));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_THAT(UserPresets(OpenStorage()), IsEmpty());
+}
+
+TEST_F(PresetDialogForeign, AnUneditedOkOfADvdKeepsOnlyWhatTheRulesAllow)
+{
+    // The DVD widget shows its audio with the input's sample rate and channel layout, whatever the preset holds.
+    const std::string audioPath = JoinPath(IPreset::KEY_STREAMS, "1");
+    const std::string resampler = JoinPath(audioPath, "resampleFilter", "resampler");
+    const std::vector<std::pair<std::string, Property>> prescribed = {
+        {JoinPath(resampler, "sampleRate"), Value(-1LL)}, {JoinPath(resampler, "layout"), Value(std::string("unknown"))}};
+    const auto asShown = [&prescribed](Property format) {
+        for (const auto& [path, value] : prescribed) {
+            if (format.ChildExistsByPath(path))
+                format.ChildByPath(path).CopyDataFrom(value);
+        }
+        return format;
+    };
+    // What the preset holds there stays only where it is a value of the setting's kind that the rules allow.
+    const auto holdsWhatTheRulesAllow = [&prescribed, &audioPath](const Property& format) {
+        const std::set<std::string> breaches = Breaches(format, "1");
+        return std::all_of(prescribed.begin(), prescribed.end(), [&](const auto& setting) {
+            const auto& [path, value] = setting;
+            return !format.ChildExistsByPath(path)
+                   || (format.ChildByPath(path).GetType() == value.GetType()
+                       && !breaches.count(path.substr(audioPath.size() + 1)));
+        });
+    };
+
+    int returnedItself = 0;
+    int kept = 0;
+    for (const std::string id : {"dvd-pal-wide", "dvd-ntsc-standard"}) {
+        const Property original = BuiltIn(id)->GetFormat();
+        for (const std::string index : {"0", "1"}) {
+            for (const Mutation& mutation : MutationsOf(original[IPreset::KEY_STREAMS][index])) {
+                SCOPED_TRACE(id + ", stream " + index + ": " + mutation.path + " " + mutation.what);
+                const Conf::PresetPtr preset = Variant(id, [&](Property& format) {
+                    Property& stream = format[IPreset::KEY_STREAMS][index];
+                    stream = Mutated(stream, mutation);
+                });
+                dialog = Open({preset}, preset, true);
+                const Property copy =
+                    Gui::Deserialized(Find<QTextBrowser>(dialog.get(), "json")->toPlainText().toStdString());
+                const Conf::PresetPtr result = Kept();
+                ASSERT_NE(result, nullptr);
+                const Property format = result->GetFormat();
+                EXPECT_THAT(Breaches(format, "0"), IsEmpty()) << Gui::Serialized(format);
+                EXPECT_THAT(Breaches(format, "1"), IsEmpty()) << Gui::Serialized(format);
+
+                const bool changedNothing =
+                    holdsWhatTheRulesAllow(preset->GetFormat())
+                    && Gui::Serialized(copy[IPreset::KEY_FORMAT]) == Gui::Serialized(asShown(preset->GetFormat()));
+                EXPECT_EQ(result == preset, changedNothing) << Gui::Serialized(copy[IPreset::KEY_FORMAT]);
+                ++(result == preset ? returnedItself : kept);
+            }
+        }
+    }
+    // Both outcomes were drawn.
+    EXPECT_GT(returnedItself, 0);
+    EXPECT_GT(kept, 0);
 }
 
 } // namespace
