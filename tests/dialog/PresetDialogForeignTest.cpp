@@ -8,8 +8,10 @@
 
 #include <Conf/IFormatCodec.h>
 #include <Conf/IFormatFile.h>
+#include <Conf/IDataHelper.h>
 #include <Gui/Tevrin/CodecSelectionDialog.h>
 #include <Gui/Tevrin/Settings.h>
+#include <Gui/Tevrin/SettingsWidgetFormatDvd.h>
 
 #include <QLayout>
 #include <QLineEdit>
@@ -22,6 +24,8 @@ namespace Zelnor::Test {
 namespace {
 
 using Conf::IPreset;
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 const std::string SAMPLE_RATE = "resampleFilter/resampler/sampleRate";
@@ -551,6 +555,87 @@ TEST_F(PresetDialogForeign, AnUneditedOkOfADvdKeepsOnlyWhatTheRulesAllow)
     // Both outcomes were drawn.
     EXPECT_GT(returnedItself, 0);
     EXPECT_GT(kept, 0);
+}
+
+/// Whether \a preset has a node that the data helper of \a key and \a id describes.
+bool Uses(const Conf::PresetPtr& preset, const std::string& key, const std::string& id)
+{
+    Property format = preset->GetFormat();
+    if (key == IPreset::KEY_FORMAT)
+        return format[Conf::IFormatFile::TAG_CONTAINER].HasSameData(Value(id));
+    for (const Property& stream : format[IPreset::KEY_STREAMS]) {
+        const auto node = stream.FindChild(key);
+        if (node != stream.end()
+            && (id.empty() || (*node)[Conf::IFormatCodec::TAG_CODEC_ID].HasSameData(Value(id))))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(PresetDialogForeign, AnOddHostDefaultTakesNoSettingsPlace)
+{
+    struct Default
+    {
+        std::string key;
+        std::string id;
+        std::string path;
+        /// The odd defaults that every built-in preset meets; the others meet the first preset alone.
+        std::vector<std::string> everywhere;
+    };
+    const std::vector<Default> defaults = {
+        {IPreset::KEY_FORMAT, "mp4", IPreset::KEY_STREAMS, {"the integer 0", "a text that is no number"}},
+        {IPreset::KEY_FORMAT, "avi", IPreset::KEY_STREAMS, {"the integer 0", "a text that is no number"}},
+        {IPreset::KEY_FILTER_VIDEO_CODEC, "h264", "bitrate", {"true", "a fraction"}},
+        {IPreset::KEY_FILTER_AUDIO_CODEC, "aac", "bitrate", {"a whole double", "a node"}},
+        {IPreset::KEY_FILTER_VIDEO_CODEC, "h264", "options", {"the integer 0"}},
+        {"resizeFilter", "", "resizer", {"a text that is no number"}},
+        {"resizeFilter", "", "resizer/width", {"the text 128000"}},
+    };
+    const Conf::PresetList builtIns = storage->GetPresets();
+    int drawn = 0;
+    for (const Default& d : defaults) {
+        const auto user = std::find_if(builtIns.begin(), builtIns.end(),
+                                       [&d](const Conf::PresetPtr& preset) { return Uses(preset, d.key, d.id); });
+        ASSERT_NE(user, builtIns.end()) << d.id;
+        const Property sound = CreateDataHelperAuto(d.key, d.id)->GetDefaultData();
+        const bool isNode =
+            sound.ChildExistsByPath(d.path) && sound.ChildByPath(d.path).GetType() == PropertyTypes::Array;
+        for (const auto& [what, value] : ValuesOfEveryKind()) {
+            // Merged into a node, a node is no other kind.
+            if (isNode && value.GetType() == PropertyTypes::Array)
+                continue;
+            Property patch("defaults");
+            Property* place = &patch;
+            for (const QString& name : QString::fromStdString(d.path).split('/'))
+                place = &place->SetChild(name.toStdString());
+            place->CopyDataFrom(value);
+            const StandIn::PatchedDataHelper odd(d.key, d.id, Gui::Serialized(patch));
+            // JSON holds no NaN and no infinity.
+            if (!CreateDataHelperAuto(d.key, d.id)->GetDefaultData().ChildByPath(d.path).HasSameData(value))
+                continue;
+            ++drawn;
+            const bool everywhere = std::find(d.everywhere.begin(), d.everywhere.end(), what) != d.everywhere.end();
+            for (const Conf::PresetPtr& preset : builtIns) {
+                if (!Uses(preset, d.key, d.id) || (!everywhere && preset != *user))
+                    continue;
+                SCOPED_TRACE(preset->GetId() + " where the default of " + d.key + " " + d.id + " " + d.path + " is "
+                             + what);
+                const Log log;
+                dialog = Open({preset}, preset, true);
+                // The controls show what the preset holds, and give it back.
+                const Property copy =
+                    Gui::Deserialized(Find<QTextBrowser>(dialog.get(), "json")->toPlainText().toStdString());
+                const bool isDvd = Uses(preset, IPreset::KEY_FORMAT, Conf::IFormatFile::FORMAT_DVD);
+                EXPECT_EQ(Gui::Serialized(copy[IPreset::KEY_FORMAT]),
+                          Gui::Serialized(isDvd ? Gui::SettingsWidgetFormatDvd::Prescribed(preset->GetFormat())
+                                                : preset->GetFormat()));
+                EXPECT_EQ(Kept(), preset);
+                EXPECT_THAT(log.Warnings(), Contains(HasSubstr(d.path + "'")));
+            }
+        }
+    }
+    EXPECT_GT(drawn, 100);
+    EXPECT_THAT(UserPresets(OpenStorage()), IsEmpty());
 }
 
 } // namespace
