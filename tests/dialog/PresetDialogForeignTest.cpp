@@ -557,6 +557,36 @@ TEST_F(PresetDialogForeign, AnUneditedOkOfADvdKeepsOnlyWhatTheRulesAllow)
     EXPECT_GT(kept, 0);
 }
 
+TEST_F(PresetDialogForeign, ANumberTypedForASettingThatThePresetLacksIsStoredAsANumberOfItsRange)
+{
+    // An MP3 preset made a DVD elsewhere has no video bitrate for the DVD widget to show.
+    const Conf::PresetPtr preset = Variant("mp3-320", [](Property& format) {
+        format[Conf::IFormatFile::TAG_CONTAINER] = Conf::IFormatFile::FORMAT_DVD;
+    });
+    OpenOn(preset);
+    Show(*dialog);
+    Choose(Box("bitrateTypeBox"), "Constant bitrate");
+    auto* edit = Find<QLineEdit>(dialog.get(), "bitrateEdit");
+    ASSERT_TRUE(edit->isVisible());
+    TypeOver(edit, "123456");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    // Past the format's greatest bitrate of 9800 kbps.
+    EXPECT_EQ(edit->text(), "9800");
+
+    const Conf::PresetPtr kept = Kept();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_THAT(answers.alerts, IsEmpty());
+    Property format = kept->GetFormat();
+    const Property& bitrate = format.ChildByPath(JoinPath(IPreset::KEY_STREAMS, "0", "videoCodec", "bitrate"));
+    EXPECT_TRUE(bitrate.HasSameData(Value(9800000LL))) << Gui::Serialized(bitrate);
+
+    // Stored so, the preset reopens as itself.
+    const Conf::PresetPtr stored = UserPresets(storage).at("Custom *");
+    OpenOn(stored);
+    EXPECT_EQ(Find<QLineEdit>(dialog.get(), "bitrateEdit")->text(), "9800");
+    EXPECT_EQ(Kept(), stored);
+}
+
 /// Whether \a preset has a node that the data helper of \a key and \a id describes.
 bool Uses(const Conf::PresetPtr& preset, const std::string& key, const std::string& id)
 {
