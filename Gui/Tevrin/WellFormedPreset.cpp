@@ -397,25 +397,19 @@ public:
     }
 
     /// Where the default of a setting is refused by \a constraints: a value that they allow stays as it is,
-    /// and any other gives way to one of the kind that they offer.
+    /// any other gives way to one of the kind that they offer, and a missing setting stays missing.
     void OddDefault(Property& node, const std::string& name, const std::string& path,
                     const std::vector<Conf::ConstraintPtr>& constraints, Keep keep) const
     {
         const auto own = node.FindChild(name);
-        if (own != node.end() && own->GetType() != PropertyTypes::Array && CanHold(*own) && PassesAll(*own, constraints))
+        if (own == node.end()
+            || (own->GetType() != PropertyTypes::Array && CanHold(*own) && PassesAll(*own, constraints)))
             return;
-        const std::optional<Property> replacement =
-            AllowedReplacement(own != node.end() ? *own : Property(""), constraints, keep == Keep::Everything);
-        if (!replacement)
-            return;
-        if (own == node.end()) {
-            Property added(name);
-            added.CopyDataFrom(*replacement);
-            node.Add(added);
-            return;
+        if (const std::optional<Property> replacement =
+                AllowedReplacement(*own, constraints, keep == Keep::Everything)) {
+            Log(path, *own, Described(*replacement));
+            own->CopyDataFrom(*replacement);
         }
-        Log(path, *own, Described(*replacement));
-        own->CopyDataFrom(*replacement);
     }
 
     /// Gives each slave of a rule in force a value that all of them allow.

@@ -666,6 +666,18 @@ TEST_F(PresetDialogForeign, AnOddHostDefaultTakesNoSettingsPlace)
     }
     EXPECT_GT(drawn, 100);
     EXPECT_THAT(UserPresets(OpenStorage()), IsEmpty());
+
+    // What the constraints refuse still gives way, to a value of the kind that they offer.
+    const StandIn::PatchedDataHelper odd(IPreset::KEY_FILTER_VIDEO_CODEC, "h264", R"({"defaults": {"bitrate": true}})");
+    for (const auto& [given, kept] : {std::pair(Value(2500000.5), Value(2500000LL)),
+                                      std::pair(Value(std::string("fast")), Value(16000LL))}) {
+        SCOPED_TRACE(Gui::Serialized(given));
+        OpenOn(Variant("mp4-720p", [&given = given](Property& format) {
+            Stream(format, IPreset::STREAM_TYPE_VIDEO).ChildByPath("videoCodec/bitrate").CopyDataFrom(given);
+        }));
+        Property format = Kept()->GetFormat();
+        EXPECT_TRUE(Stream(format, IPreset::STREAM_TYPE_VIDEO).ChildByPath("videoCodec/bitrate").HasSameData(kept));
+    }
 }
 
 } // namespace
