@@ -617,8 +617,8 @@ Property WellFormedFormat(const Property& format)
             if (setting.GetName() != IPreset::KEY_STREAMS)
                 defaults.Add(setting);
             else
-                LOG(WARNING) << "The host's defaults of the format '" << container << "' hold '"
-                             << IPreset::KEY_STREAMS << "', which the streams' own settings describe; they take "
+                LOG(WARNING) << "The host's defaults of the format '" << container << "' hold '" << IPreset::KEY_STREAMS
+                             << "', which the streams' own settings describe; they take "
                              << "no stream's place.";
         }
         WellFormer("format").Node(wellFormed, defaults, "", own, Keep::Everything);

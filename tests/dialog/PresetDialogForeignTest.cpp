@@ -6,9 +6,9 @@
 #include <support/Mutations.h>
 #include <support/Rules.h>
 
+#include <Conf/IDataHelper.h>
 #include <Conf/IFormatCodec.h>
 #include <Conf/IFormatFile.h>
-#include <Conf/IDataHelper.h>
 #include <Gui/Tevrin/CodecSelectionDialog.h>
 #include <Gui/Tevrin/Settings.h>
 #include <Gui/Tevrin/SettingsWidgetFormatDvd.h>
@@ -505,7 +505,8 @@ TEST_F(PresetDialogForeign, AnUneditedOkOfADvdKeepsOnlyWhatTheRulesAllow)
     const std::string audioPath = JoinPath(IPreset::KEY_STREAMS, "1");
     const std::string resampler = JoinPath(audioPath, "resampleFilter", "resampler");
     const std::vector<std::pair<std::string, Property>> prescribed = {
-        {JoinPath(resampler, "sampleRate"), Value(-1LL)}, {JoinPath(resampler, "layout"), Value(std::string("unknown"))}};
+        {JoinPath(resampler, "sampleRate"), Value(-1LL)},
+        {JoinPath(resampler, "layout"), Value(std::string("unknown"))}};
     const auto asShown = [&prescribed](Property format) {
         for (const auto& [path, value] : prescribed) {
             if (format.ChildExistsByPath(path))
@@ -530,7 +531,9 @@ TEST_F(PresetDialogForeign, AnUneditedOkOfADvdKeepsOnlyWhatTheRulesAllow)
         const Property original = BuiltIn(id)->GetFormat();
         for (const std::string index : {"0", "1"}) {
             for (const Mutation& mutation : MutationsOf(original[IPreset::KEY_STREAMS][index])) {
-                SCOPED_TRACE(id + ", stream " + index + ": " + mutation.path + " " + mutation.what);
+                std::string where = id;
+                where.append(", stream ").append(index).append(": ").append(mutation.path + " " + mutation.what);
+                SCOPED_TRACE(where);
                 const Conf::PresetPtr preset = Variant(id, [&](Property& format) {
                     Property& stream = format[IPreset::KEY_STREAMS][index];
                     stream = Mutated(stream, mutation);
@@ -560,9 +563,8 @@ TEST_F(PresetDialogForeign, AnUneditedOkOfADvdKeepsOnlyWhatTheRulesAllow)
 TEST_F(PresetDialogForeign, ANumberTypedForASettingThatThePresetLacksIsStoredAsANumberOfItsRange)
 {
     // An MP3 preset made a DVD elsewhere has no video bitrate for the DVD widget to show.
-    const Conf::PresetPtr preset = Variant("mp3-320", [](Property& format) {
-        format[Conf::IFormatFile::TAG_CONTAINER] = Conf::IFormatFile::FORMAT_DVD;
-    });
+    const Conf::PresetPtr preset = Variant(
+        "mp3-320", [](Property& format) { format[Conf::IFormatFile::TAG_CONTAINER] = Conf::IFormatFile::FORMAT_DVD; });
     OpenOn(preset);
     Show(*dialog);
     Choose(Box("bitrateTypeBox"), "Constant bitrate");
@@ -572,6 +574,7 @@ TEST_F(PresetDialogForeign, ANumberTypedForASettingThatThePresetLacksIsStoredAsA
     QTest::keyClick(edit, Qt::Key_Tab);
     // Past the format's greatest bitrate of 9800 kbps.
     EXPECT_EQ(edit->text(), "9800");
+    ExpectCleanLayout(*dialog, "dvd-of-an-mp3-preset");
 
     const Conf::PresetPtr kept = Kept();
     ASSERT_NE(kept, nullptr);
@@ -595,8 +598,7 @@ bool Uses(const Conf::PresetPtr& preset, const std::string& key, const std::stri
         return format[Conf::IFormatFile::TAG_CONTAINER].HasSameData(Value(id));
     for (const Property& stream : format[IPreset::KEY_STREAMS]) {
         const auto node = stream.FindChild(key);
-        if (node != stream.end()
-            && (id.empty() || (*node)[Conf::IFormatCodec::TAG_CODEC_ID].HasSameData(Value(id))))
+        if (node != stream.end() && (id.empty() || (*node)[Conf::IFormatCodec::TAG_CODEC_ID].HasSameData(Value(id))))
             return true;
     }
     return false;
@@ -669,8 +671,8 @@ TEST_F(PresetDialogForeign, AnOddHostDefaultTakesNoSettingsPlace)
 
     // What the constraints refuse still gives way, to a value of the kind that they offer.
     const StandIn::PatchedDataHelper odd(IPreset::KEY_FILTER_VIDEO_CODEC, "h264", R"({"defaults": {"bitrate": true}})");
-    for (const auto& [given, kept] : {std::pair(Value(2500000.5), Value(2500000LL)),
-                                      std::pair(Value(std::string("fast")), Value(16000LL))}) {
+    for (const auto& [given, kept] :
+         {std::pair(Value(2500000.5), Value(2500000LL)), std::pair(Value(std::string("fast")), Value(16000LL))}) {
         SCOPED_TRACE(Gui::Serialized(given));
         OpenOn(Variant("mp4-720p", [&given = given](Property& format) {
             Stream(format, IPreset::STREAM_TYPE_VIDEO).ChildByPath("videoCodec/bitrate").CopyDataFrom(given);
