@@ -112,10 +112,12 @@ std::set<std::string> Breaches(const Property& format, const std::string& index)
         Conf::ConstraintMap own;
         formatHelper->GetConstraints(own);
         formatHelper->GetRules(rules);
-        for (const std::string& prefix : {streamPath, IPreset::KEY_STREAMS + IPreset::INDEX + type}) {
+        // By the stream's index, and by its type.
+        const std::string byType = IPreset::KEY_STREAMS + IPreset::INDEX + type;
+        for (const std::string& prefix : {Joined(streamPath, ""), Joined(byType, "")}) {
             for (const auto& [path, constraint] : own) {
-                if (path.rfind(prefix + Property::SEPARATOR, 0) == 0)
-                    constraints[path.substr(prefix.size() + Property::SEPARATOR.size())] = constraint;
+                if (path.rfind(prefix, 0) == 0)
+                    constraints[path.substr(prefix.size())] = constraint;
             }
         }
     }
