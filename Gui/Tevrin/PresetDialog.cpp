@@ -259,10 +259,13 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
 
 /// Whether the editable copy holds other settings than \a preset: loading it had to make it well formed, or a
 /// control could not show a value as the preset holds it. What a format widget prescribes, whatever the
-/// preset holds, is its own design, not a change of that kind. The serialized forms are compared, in which a
+/// preset holds, is its own design, not a change of that kind, so long as what the preset holds there is well
+/// formed: a value there that the rules refuse is never kept. The serialized forms are compared, in which a
 /// value that is not a number equals itself.
 bool PresetDialog::ShowsOtherSettings(const Conf::IPreset& preset) const
 {
+    if (m_formatMended)
+        return true;
     Property loaded = preset.GetFormat();
     if (dynamic_cast<const SettingsWidgetFormatDvd*>(m_formatWidget.get()))
         loaded = SettingsWidgetFormatDvd::Prescribed(loaded);
@@ -274,6 +277,7 @@ void PresetDialog::Reset(const Conf::PresetPtr& preset)
     m_formatConstraints.clear();
     // From here on no edit reaches the copy of the preset loaded before.
     m_editPreset.reset();
+    m_formatMended = false;
     try {
         m_audio.Reset();
         m_video.Reset();
@@ -282,6 +286,7 @@ void PresetDialog::Reset(const Conf::PresetPtr& preset)
 
         // The widgets get only values that they can show as they are, and so keep what they show.
         const Property format = WellFormedFormat(preset->GetFormat());
+        m_formatMended = Serialized(format) != Serialized(preset->GetFormat());
         m_editPreset = Conf::Preset::Create(preset->GetData());
         m_editPreset->SetName(m_presetStorage ? NameOr(*preset, [&] { return m_presetStorage->UserPresetName(preset); })
                                               : preset->GetName());

@@ -222,6 +222,8 @@ private:
     Conf::ConstraintMap m_formatConstraints;
     bool m_currentIsUserPreset = false;
     bool m_modified = false;
+    /// The load had to change the preset's format to make it well formed.
+    bool m_formatMended = false;
     /// While a preset loads, what its widgets announce is no edit.
     bool m_loading = false;
     bool m_fitPending = false;

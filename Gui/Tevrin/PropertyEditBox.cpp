@@ -88,34 +88,49 @@ PropertyEditBox::PropertyEditBox(QLineEdit* lineEdit, UIValueFormatter* formatte
 
 void PropertyEditBox::SetMaxValue(double value)
 {
-    QDoubleValidator* validator = CreateQDoubleValidator(m_lineEdit->validator(), this);
-    validator->setTop(value);
-    InstallValidator(validator);
+    SetBound(Bound::Top, value, PropertyTypes::Double);
 }
 
 void PropertyEditBox::SetMaxValue(long long value)
 {
-    SetMaxValue(static_cast<double>(value));
+    SetBound(Bound::Top, static_cast<double>(value), PropertyTypes::Int64);
 }
 
 void PropertyEditBox::SetMinValue(double value)
 {
-    QDoubleValidator* validator = CreateQDoubleValidator(m_lineEdit->validator(), this);
-    validator->setBottom(value);
-    InstallValidator(validator);
+    SetBound(Bound::Bottom, value, PropertyTypes::Double);
 }
 
 void PropertyEditBox::SetMinValue(long long value)
 {
-    SetMinValue(static_cast<double>(value));
+    SetBound(Bound::Bottom, static_cast<double>(value), PropertyTypes::Int64);
+}
+
+void PropertyEditBox::SetBound(Bound bound, double value, PropertyTypes kind)
+{
+    m_boundType = kind;
+    QDoubleValidator* validator = CreateQDoubleValidator(m_lineEdit->validator(), this);
+    if (bound == Bound::Top)
+        validator->setTop(value);
+    else
+        validator->setBottom(value);
+    InstallValidator(validator);
 }
 
 void PropertyEditBox::InstallValidator(QDoubleValidator* validator)
 {
     // Nothing may be typed that Parse() would not read.
-    if (m_type == PropertyTypes::Int64 && !m_formatter)
+    if (Kind() == PropertyTypes::Int64 && !m_formatter)
         validator->setDecimals(0);
     m_lineEdit->setValidator(validator);
+}
+
+std::optional<PropertyTypes> PropertyEditBox::Kind() const
+{
+    if (m_type)
+        return m_type;
+    // The formatter shows and reads integers alone.
+    return m_formatter ? std::optional(PropertyTypes::Int64) : m_boundType;
 }
 
 Property PropertyEditBox::GetValue() const
@@ -124,7 +139,7 @@ Property PropertyEditBox::GetValue() const
     if (!m_type && text.isEmpty())
         return Property("");
 
-    if (text != m_shownText || m_lineEdit->isModified() || m_value.GetType() != m_type) {
+    if (text != m_shownText || m_lineEdit->isModified() || m_value.GetType() != Kind()) {
         m_value = Parse(text);
         m_shownText.reset();
     }
@@ -140,7 +155,8 @@ void PropertyEditBox::SetValue(const Property& given)
         LOG(INFO) << "Call with unsupported type.";
         return;
     }
-    const std::optional<PropertyTypes> previousType = std::exchange(m_type, value->GetType());
+    const std::optional<PropertyTypes> previousType = Kind();
+    m_type = value->GetType();
 
     if (m_type == PropertyTypes::String) {
         m_lineEdit->setValidator(nullptr);
@@ -167,7 +183,10 @@ bool PropertyEditBox::eventFilter(QObject* watched, QEvent* event)
 void PropertyEditBox::onTextEditFinished()
 {
     const auto* range = qobject_cast<const QDoubleValidator*>(m_lineEdit->validator());
-    if (!IsNumber(m_type) || !range)
+    if (!IsNumber(Kind()) || !range)
+        return;
+    // Nothing typed yet is no value to bring into the range.
+    if (!m_type && m_lineEdit->text().isEmpty())
         return;
 
     if (const std::optional<Property> bound = ViolatedBound(GetValue(), *range)) {
@@ -199,7 +218,7 @@ Property PropertyEditBox::Parse(const QString& text) const
 {
     Property value("");
     // SetValue() takes no other kinds.
-    const PropertyTypes type = m_type.value_or(PropertyTypes::String);
+    const PropertyTypes type = Kind().value_or(PropertyTypes::String);
     if (type == PropertyTypes::String)
         return value = text.toStdString();
     if (type == PropertyTypes::Double)

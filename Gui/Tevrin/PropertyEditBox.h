@@ -16,7 +16,9 @@ namespace Zelnor::Gui {
 
 class UIValueFormatter;
 
-/// Binds a line edit to a double, an integer or a string; the last SetValue() decides which.
+/// Binds a line edit to a double, an integer or a string; the last SetValue() decides which. Before the first,
+/// a formatter's integers or the kind of the range's bounds decide it, so that what is typed for a setting that
+/// the tree lacks is read as a number of its range; without either it is a string.
 ///
 /// A constraint's range becomes the edit's validator, and a number outside it is clamped when it is set
 /// and when editing ends. What the display rounds never changes the value: until the text is edited,
@@ -55,12 +57,19 @@ private:
     void Show(const Core::Property& value);
     QString TextOf(const Core::Property& value) const;
     Core::Property Parse(const QString& text) const;
+    enum class Bound { Bottom, Top };
+    /// Sets one bound of the range, given as a number of \a kind.
+    void SetBound(Bound bound, double value, PropertyTypes kind);
     void InstallValidator(QDoubleValidator* validator);
+    /// The kind in which the text is read.
+    std::optional<PropertyTypes> Kind() const;
 
     QLineEdit* m_lineEdit;
     UIValueFormatter* m_formatter;
     /// The kind of the last value shown; nothing before the first.
     std::optional<PropertyTypes> m_type;
+    /// The kind of the last bound of the range, an integer or a double; nothing before the first.
+    std::optional<PropertyTypes> m_boundType;
     /// The value last shown or read.
     mutable Core::Property m_value{"", ""};
     /// The text that stands for m_value, until that text is edited.

@@ -44,6 +44,15 @@ public:
     std::optional<long long> LowInteger() const { return m_lowInteger; }
     std::optional<long long> HighInteger() const { return m_highInteger; }
     long long Step() const { return m_step; }
+    /// The kind of value that the constraint offers: that of its first value, or of its bounds.
+    std::optional<PropertyTypes> Kind() const
+    {
+        if (m_isList)
+            return m_values.empty() ? std::nullopt : std::optional(m_values.front().GetType());
+        if (!m_low && !m_high)
+            return std::nullopt;
+        return m_isWhole ? PropertyTypes::Int64 : PropertyTypes::Double;
+    }
 
     void Reset() override {}
     void AddValue(const std::string& /*name*/, const Property& value) override
@@ -58,6 +67,7 @@ public:
     {
         if (std::isnan(value))
             return;
+        m_isWhole = false;
         m_high = value;
         m_highInteger = Saturated(std::floor(value));
     }
@@ -70,6 +80,7 @@ public:
     {
         if (std::isnan(value))
             return;
+        m_isWhole = false;
         m_low = value;
         m_lowInteger = Saturated(std::ceil(value));
     }
@@ -100,6 +111,8 @@ private:
     }
 
     bool m_isList = false;
+    /// No bound was given as a double.
+    bool m_isWhole = true;
     std::vector<Property> m_values;
     std::optional<double> m_low;
     std::optional<double> m_high;
@@ -280,6 +293,32 @@ std::optional<Property> Replacement(const Property& value, const Property& fallb
     return FirstAllowed(kind, constraints);
 }
 
+/// What a setting whose default its constraints refuse takes in place of a value that they refuse: a value of
+/// the kind that they offer, found as Replacement() finds one. Nothing where they offer no value.
+std::optional<Property> AllowedReplacement(const Property& value, const std::vector<Conf::ConstraintPtr>& constraints,
+                                           bool nearest)
+{
+    std::optional<PropertyTypes> kind;
+    for (const Conf::ConstraintPtr& constraint : constraints) {
+        if ((kind = Offer::Of(*constraint)->Kind()))
+            break;
+    }
+    if (!kind)
+        return std::nullopt;
+    std::optional<Property> fallback = FirstAllowed(*kind, constraints);
+    if (!fallback)
+        fallback = Nearest(0, *kind, constraints);
+    return fallback ? Replacement(value, *fallback, constraints, nearest) : std::nullopt;
+}
+
+/// Whether the constraints name a setting below \a path, so that a node there holds settings.
+bool HoldsSettings(const Constraints& constraints, const std::string& path)
+{
+    const std::string below = path + Property::SEPARATOR;
+    const auto first = constraints.lower_bound(below);
+    return first != constraints.end() && first->first.compare(0, below.size(), below) == 0;
+}
+
 /// Whether a setting keeps a value of its own kind: not where a double is not a finite number.
 bool CanHold(const Property& value)
 {
@@ -315,10 +354,18 @@ public:
             if (setting.GetType() == PropertyTypes::None)
                 continue;
             const std::string settingPath = path.empty() ? setting.GetName() : JoinPath(path, setting.GetName());
+            const std::vector<Conf::ConstraintPtr>& allowed = ConstraintsAt(constraints, settingPath);
             const auto own = node.FindChild(setting.GetName());
-            if (own == node.end())
+            if (!allowed.empty() && !PassesAll(setting, allowed)) {
+                // The default is no guide to what the setting holds, and never takes the place of what they allow.
+                LogOddDefault(settingPath, setting, "which its constraints refuse");
+                OddDefault(node, setting.GetName(), settingPath, allowed, keep);
+            } else if (own == node.end()) {
                 node.Add(setting);
-            else if (setting.GetType() == PropertyTypes::Array)
+            } else if (setting.GetType() != PropertyTypes::Array && own->GetType() == PropertyTypes::Array
+                       && own->Count() > 0 && HoldsSettings(constraints, settingPath)) {
+                LogOddDefault(settingPath, setting, "where its settings stand");
+            } else if (setting.GetType() == PropertyTypes::Array)
                 Node(*own, setting, settingPath, constraints, keep);
             else
                 Leaf(*own, setting, settingPath, ConstraintsAt(constraints, settingPath), keep);
@@ -349,6 +396,22 @@ public:
         value.CopyDataFrom(taken);
     }
 
+    /// Where the default of a setting is refused by \a constraints: a value that they allow stays as it is,
+    /// any other gives way to one of the kind that they offer, and a missing setting stays missing.
+    void OddDefault(Property& node, const std::string& name, const std::string& path,
+                    const std::vector<Conf::ConstraintPtr>& constraints, Keep keep) const
+    {
+        const auto own = node.FindChild(name);
+        if (own == node.end()
+            || (own->GetType() != PropertyTypes::Array && CanHold(*own) && PassesAll(*own, constraints)))
+            return;
+        if (const std::optional<Property> replacement =
+                AllowedReplacement(*own, constraints, keep == Keep::Everything)) {
+            Log(path, *own, Described(*replacement));
+            own->CopyDataFrom(*replacement);
+        }
+    }
+
     /// Gives each slave of a rule in force a value that all of them allow.
     void Rules(Property& stream, const Conf::RuleList& rules, const Constraints& constraints,
                const Property& defaults) const
@@ -374,7 +437,10 @@ public:
                 }
                 if (!ruled || value.GetType() == PropertyTypes::Array || PassesAll(value, allowed))
                     continue;
-                const Property& fallback = defaults.ChildExistsByPath(slave) ? defaults.ChildByPath(slave) : value;
+                // A default that the constraints refuse gives the setting no kind: the value keeps its own.
+                const bool hasDefault = defaults.ChildExistsByPath(slave)
+                                        && PassesAll(defaults.ChildByPath(slave), ConstraintsAt(constraints, slave));
+                const Property& fallback = hasDefault ? defaults.ChildByPath(slave) : value;
                 // Where no value of the setting's kind passes every rule, the controls that show it decide.
                 const std::optional<Property> replacement = Replacement(value, fallback, allowed, true);
                 if (!replacement || replacement->HasSameData(value))
@@ -399,6 +465,12 @@ private:
             return false;
         const Property& value = stream.ChildByPath(master);
         return !value.IsEmpty() && PassesAll(value, {rule.GetCondition()});
+    }
+
+    void LogOddDefault(const std::string& path, const Property& value, const std::string& why) const
+    {
+        LOG(WARNING) << "The host's default of the setting '" << path << "' of the " << m_where << " is "
+                     << Described(value) << ", " << why << "; it takes no value's place.";
     }
 
     void Log(const std::string& path, const Property& value, const std::string& taken) const
@@ -539,7 +611,17 @@ Property WellFormedFormat(const Property& format)
         helper->GetRules(rules);
         Constraints own;
         AddConstraints(own, formatConstraints, "");
-        WellFormer("format").Node(wellFormed, helper->GetDefaultData(), "", own, Keep::Everything);
+        // The streams hold settings of their own, which their codecs and filters describe.
+        Property defaults(IPreset::KEY_FORMAT);
+        for (const Property& setting : helper->GetDefaultData()) {
+            if (setting.GetName() != IPreset::KEY_STREAMS)
+                defaults.Add(setting);
+            else
+                LOG(WARNING) << "The host's defaults of the format '" << container << "' hold '" << IPreset::KEY_STREAMS
+                             << "', which the streams' own settings describe; they take "
+                             << "no stream's place.";
+        }
+        WellFormer("format").Node(wellFormed, defaults, "", own, Keep::Everything);
     }
 
     const auto streams = wellFormed.FindChild(IPreset::KEY_STREAMS);

@@ -4,11 +4,14 @@
 #include "DialogFixture.h"
 
 #include <support/Mutations.h>
+#include <support/Rules.h>
 
+#include <Conf/IDataHelper.h>
 #include <Conf/IFormatCodec.h>
 #include <Conf/IFormatFile.h>
 #include <Gui/Tevrin/CodecSelectionDialog.h>
 #include <Gui/Tevrin/Settings.h>
+#include <Gui/Tevrin/SettingsWidgetFormatDvd.h>
 
 #include <QLayout>
 #include <QLineEdit>
@@ -21,6 +24,8 @@ namespace Zelnor::Test {
 namespace {
 
 using Conf::IPreset;
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 const std::string SAMPLE_RATE = "resampleFilter/resampler/sampleRate";
@@ -492,6 +497,189 @@ TEST_F(PresetDialogForeign, SaveAsAndOkCheckWhatTheEditInProgressCommits)
     EXPECT_EQ(answers.alerts, (QStringList{alert, alert}));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_THAT(UserPresets(OpenStorage()), IsEmpty());
+}
+
+TEST_F(PresetDialogForeign, AnUneditedOkOfADvdKeepsOnlyWhatTheRulesAllow)
+{
+    // The DVD widget shows its audio with the input's sample rate and channel layout, whatever the preset holds.
+    const std::string audioPath = JoinPath(IPreset::KEY_STREAMS, "1");
+    const std::string resampler = JoinPath(audioPath, "resampleFilter", "resampler");
+    const std::vector<std::pair<std::string, Property>> prescribed = {
+        {JoinPath(resampler, "sampleRate"), Value(-1LL)},
+        {JoinPath(resampler, "layout"), Value(std::string("unknown"))}};
+    const auto asShown = [&prescribed](Property format) {
+        for (const auto& [path, value] : prescribed) {
+            if (format.ChildExistsByPath(path))
+                format.ChildByPath(path).CopyDataFrom(value);
+        }
+        return format;
+    };
+    // What the preset holds there stays only where it is a value of the setting's kind that the rules allow.
+    const auto holdsWhatTheRulesAllow = [&prescribed, &audioPath](const Property& format) {
+        const std::set<std::string> breaches = Breaches(format, "1");
+        return std::all_of(prescribed.begin(), prescribed.end(), [&](const auto& setting) {
+            const auto& [path, value] = setting;
+            return !format.ChildExistsByPath(path)
+                   || (format.ChildByPath(path).GetType() == value.GetType()
+                       && !breaches.count(path.substr(audioPath.size() + 1)));
+        });
+    };
+
+    int returnedItself = 0;
+    int kept = 0;
+    for (const std::string id : {"dvd-pal-wide", "dvd-ntsc-standard"}) {
+        const Property original = BuiltIn(id)->GetFormat();
+        for (const std::string index : {"0", "1"}) {
+            for (const Mutation& mutation : MutationsOf(original[IPreset::KEY_STREAMS][index])) {
+                std::string where = id;
+                where.append(", stream ").append(index).append(": ").append(mutation.path + " " + mutation.what);
+                SCOPED_TRACE(where);
+                const Conf::PresetPtr preset = Variant(id, [&](Property& format) {
+                    Property& stream = format[IPreset::KEY_STREAMS][index];
+                    stream = Mutated(stream, mutation);
+                });
+                dialog = Open({preset}, preset, true);
+                const Property copy =
+                    Gui::Deserialized(Find<QTextBrowser>(dialog.get(), "json")->toPlainText().toStdString());
+                const Conf::PresetPtr result = Kept();
+                ASSERT_NE(result, nullptr);
+                const Property format = result->GetFormat();
+                EXPECT_THAT(Breaches(format, "0"), IsEmpty()) << Gui::Serialized(format);
+                EXPECT_THAT(Breaches(format, "1"), IsEmpty()) << Gui::Serialized(format);
+
+                const bool changedNothing =
+                    holdsWhatTheRulesAllow(preset->GetFormat())
+                    && Gui::Serialized(copy[IPreset::KEY_FORMAT]) == Gui::Serialized(asShown(preset->GetFormat()));
+                EXPECT_EQ(result == preset, changedNothing) << Gui::Serialized(copy[IPreset::KEY_FORMAT]);
+                ++(result == preset ? returnedItself : kept);
+            }
+        }
+    }
+    // Both outcomes were drawn.
+    EXPECT_GT(returnedItself, 0);
+    EXPECT_GT(kept, 0);
+}
+
+TEST_F(PresetDialogForeign, ANumberTypedForASettingThatThePresetLacksIsStoredAsANumberOfItsRange)
+{
+    // An MP3 preset made a DVD elsewhere has no video bitrate for the DVD widget to show.
+    const Conf::PresetPtr preset = Variant(
+        "mp3-320", [](Property& format) { format[Conf::IFormatFile::TAG_CONTAINER] = Conf::IFormatFile::FORMAT_DVD; });
+    OpenOn(preset);
+    Show(*dialog);
+    Choose(Box("bitrateTypeBox"), "Constant bitrate");
+    auto* edit = Find<QLineEdit>(dialog.get(), "bitrateEdit");
+    ASSERT_TRUE(edit->isVisible());
+    TypeOver(edit, "123456");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    // Past the format's greatest bitrate of 9800 kbps.
+    EXPECT_EQ(edit->text(), "9800");
+    ExpectCleanLayout(*dialog, "dvd-of-an-mp3-preset");
+
+    const Conf::PresetPtr kept = Kept();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_THAT(answers.alerts, IsEmpty());
+    Property format = kept->GetFormat();
+    const Property& bitrate = format.ChildByPath(JoinPath(IPreset::KEY_STREAMS, "0", "videoCodec", "bitrate"));
+    EXPECT_TRUE(bitrate.HasSameData(Value(9800000LL))) << Gui::Serialized(bitrate);
+
+    // Stored so, the preset reopens as itself.
+    const Conf::PresetPtr stored = UserPresets(storage).at("Custom *");
+    OpenOn(stored);
+    EXPECT_EQ(Find<QLineEdit>(dialog.get(), "bitrateEdit")->text(), "9800");
+    EXPECT_EQ(Kept(), stored);
+}
+
+/// Whether \a preset has a node that the data helper of \a key and \a id describes.
+bool Uses(const Conf::PresetPtr& preset, const std::string& key, const std::string& id)
+{
+    Property format = preset->GetFormat();
+    if (key == IPreset::KEY_FORMAT)
+        return format[Conf::IFormatFile::TAG_CONTAINER].HasSameData(Value(id));
+    for (const Property& stream : format[IPreset::KEY_STREAMS]) {
+        const auto node = stream.FindChild(key);
+        if (node != stream.end() && (id.empty() || (*node)[Conf::IFormatCodec::TAG_CODEC_ID].HasSameData(Value(id))))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(PresetDialogForeign, AnOddHostDefaultTakesNoSettingsPlace)
+{
+    struct Default
+    {
+        std::string key;
+        std::string id;
+        std::string path;
+        /// The odd defaults that every built-in preset meets; the others meet the first preset alone.
+        std::vector<std::string> everywhere;
+    };
+    const std::vector<Default> defaults = {
+        {IPreset::KEY_FORMAT, "mp4", IPreset::KEY_STREAMS, {"the integer 0", "a text that is no number"}},
+        {IPreset::KEY_FORMAT, "avi", IPreset::KEY_STREAMS, {"the integer 0", "a text that is no number"}},
+        {IPreset::KEY_FILTER_VIDEO_CODEC, "h264", "bitrate", {"true", "a fraction"}},
+        {IPreset::KEY_FILTER_AUDIO_CODEC, "aac", "bitrate", {"a whole double", "a node"}},
+        {IPreset::KEY_FILTER_VIDEO_CODEC, "h264", "options", {"the integer 0"}},
+        {"resizeFilter", "", "resizer", {"a text that is no number"}},
+        {"resizeFilter", "", "resizer/width", {"the text 128000"}},
+    };
+    const Conf::PresetList builtIns = storage->GetPresets();
+    int drawn = 0;
+    for (const Default& d : defaults) {
+        const auto user = std::find_if(builtIns.begin(), builtIns.end(),
+                                       [&d](const Conf::PresetPtr& preset) { return Uses(preset, d.key, d.id); });
+        ASSERT_NE(user, builtIns.end()) << d.id;
+        const Property sound = CreateDataHelperAuto(d.key, d.id)->GetDefaultData();
+        const bool isNode =
+            sound.ChildExistsByPath(d.path) && sound.ChildByPath(d.path).GetType() == PropertyTypes::Array;
+        for (const auto& [what, value] : ValuesOfEveryKind()) {
+            // Merged into a node, a node is no other kind.
+            if (isNode && value.GetType() == PropertyTypes::Array)
+                continue;
+            Property patch("defaults");
+            Property* place = &patch;
+            for (const QString& name : QString::fromStdString(d.path).split('/'))
+                place = &place->SetChild(name.toStdString());
+            place->CopyDataFrom(value);
+            const StandIn::PatchedDataHelper odd(d.key, d.id, Gui::Serialized(patch));
+            // JSON holds no NaN and no infinity.
+            if (!CreateDataHelperAuto(d.key, d.id)->GetDefaultData().ChildByPath(d.path).HasSameData(value))
+                continue;
+            ++drawn;
+            const bool everywhere = std::find(d.everywhere.begin(), d.everywhere.end(), what) != d.everywhere.end();
+            for (const Conf::PresetPtr& preset : builtIns) {
+                if (!Uses(preset, d.key, d.id) || (!everywhere && preset != *user))
+                    continue;
+                SCOPED_TRACE(preset->GetId() + " where the default of " + d.key + " " + d.id + " " + d.path + " is "
+                             + what);
+                const Log log;
+                dialog = Open({preset}, preset, true);
+                // The controls show what the preset holds, and give it back.
+                const Property copy =
+                    Gui::Deserialized(Find<QTextBrowser>(dialog.get(), "json")->toPlainText().toStdString());
+                const bool isDvd = Uses(preset, IPreset::KEY_FORMAT, Conf::IFormatFile::FORMAT_DVD);
+                EXPECT_EQ(Gui::Serialized(copy[IPreset::KEY_FORMAT]),
+                          Gui::Serialized(isDvd ? Gui::SettingsWidgetFormatDvd::Prescribed(preset->GetFormat())
+                                                : preset->GetFormat()));
+                EXPECT_EQ(Kept(), preset);
+                EXPECT_THAT(log.Warnings(), Contains(HasSubstr(d.path + "'")));
+            }
+        }
+    }
+    EXPECT_GT(drawn, 100);
+    EXPECT_THAT(UserPresets(OpenStorage()), IsEmpty());
+
+    // What the constraints refuse still gives way, to a value of the kind that they offer.
+    const StandIn::PatchedDataHelper odd(IPreset::KEY_FILTER_VIDEO_CODEC, "h264", R"({"defaults": {"bitrate": true}})");
+    for (const auto& [given, kept] :
+         {std::pair(Value(2500000.5), Value(2500000LL)), std::pair(Value(std::string("fast")), Value(16000LL))}) {
+        SCOPED_TRACE(Gui::Serialized(given));
+        OpenOn(Variant("mp4-720p", [&given = given](Property& format) {
+            Stream(format, IPreset::STREAM_TYPE_VIDEO).ChildByPath("videoCodec/bitrate").CopyDataFrom(given);
+        }));
+        Property format = Kept()->GetFormat();
+        EXPECT_TRUE(Stream(format, IPreset::STREAM_TYPE_VIDEO).ChildByPath("videoCodec/bitrate").HasSameData(kept));
+    }
 }
 
 } // namespace

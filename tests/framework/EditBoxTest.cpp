@@ -88,6 +88,55 @@ TEST_F(EditBox, AnEmptyBoxThatWasNeverGivenAValueHoldsNone)
     EXPECT_EQ(Range(fresh)->notation(), QDoubleValidator::StandardNotation);
 }
 
+TEST_F(EditBox, WhatIsTypedBeforeAnyValueIsReadInTheKindOfItsRange)
+{
+    const std::unique_ptr<Gui::UIValueFormatter> bitrate(Gui::CreateBitrateUIValueFormatter());
+    struct Case
+    {
+        std::string what;
+        Gui::UIValueFormatter* formatter;
+        std::optional<std::pair<Property, Property>> range;
+        QString typed;
+        Property read;
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {"whole bounds", nullptr, std::pair(Value(10LL), Value(100LL)), "500", Value(100LL), "100"},
+        {"whole bounds, within", nullptr, std::pair(Value(10LL), Value(100LL)), "42", Value(42LL), "42"},
+        {"bounds of doubles", nullptr, std::pair(Value(0.5), Value(2.5)), "2.25", Value(2.25), "2.25"},
+        {"bounds of doubles, past them", nullptr, std::pair(Value(0.5), Value(2.5)), "0.25", Value(0.5), "0.5"},
+        {"a formatter of bitrates", bitrate.get(), std::pair(Value(1000000LL), Value(9800000LL)), "500",
+         Value(1000000LL), "1000"},
+        {"a formatter without a range", bitrate.get(), std::nullopt, "500", Value(500000LL), "500"},
+        {"no range and no formatter", nullptr, std::nullopt, "500", Value(std::string("500")), "500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* lineEdit = new QLineEdit(&window);
+        lineEdit->show();
+        const Conf::ConsumerPtr control = Bind(lineEdit, c.formatter);
+        if (c.range) {
+            for (const auto& [bound, isTop] : {std::pair(c.range->first, false), std::pair(c.range->second, true)}) {
+                if (bound.GetType() == PropertyTypes::Int64)
+                    isTop ? control->SetMaxValue(bound.GetInt64()) : control->SetMinValue(bound.GetInt64());
+                else
+                    isTop ? control->SetMaxValue(bound.GetDouble()) : control->SetMinValue(bound.GetDouble());
+            }
+        }
+        // Leaving the box before anything was typed gives it no value.
+        lineEdit->setFocus();
+        other->setFocus();
+        EXPECT_TRUE(control->GetValue().IsEmpty());
+
+        TypeOver(lineEdit, c.typed);
+        QTest::keyClick(lineEdit, Qt::Key_Tab);
+        EXPECT_EQ(lineEdit->text(), c.shown);
+        const Property read = control->GetValue();
+        EXPECT_TRUE(read.HasSameData(c.read)) << Gui::Serialized(read);
+        delete lineEdit;
+    }
+}
+
 TEST_F(EditBox, EndingAnEditClampsOnceInEveryKindOfLineEdit)
 {
     for (QLineEdit* lineEdit : {edit, other}) {

@@ -1,5 +1,7 @@
 #include "RandomUser.h"
 
+#include <support/Rules.h>
+
 #include <Conf/IFormatCodec.h>
 #include <Conf/IFormatFile.h>
 #include <Conf/IPreset.h>
@@ -99,16 +101,30 @@ std::string TypeOf(const Property& stream)
 }
 
 /// The format as the dialog stores it: the DVD format makes its audio keep the input's sample rate and
-/// channels whatever the preset says.
+/// channels, where the preset holds there what its rules allow.
 Property Normalized(Property format)
 {
     if (!format.ChildExists(IFormatFile::TAG_CONTAINER)
         || !format[IFormatFile::TAG_CONTAINER].HasSameData(Property("", IFormatFile::FORMAT_DVD)))
         return format;
     const std::string resampler = Gui::JoinPath(IPreset::KEY_STREAMS, "1", "resampleFilter", "resampler");
-    if (format.ChildExistsByPath(resampler) && format.ChildByPath(resampler).GetType() == PropertyTypes::Array) {
-        format.ChildByPath(resampler).SetChildT("sampleRate", -1);
-        format.ChildByPath(resampler).SetChildT("layout", std::string("unknown"));
+    if (!format.ChildExistsByPath(resampler) || format.ChildByPath(resampler).GetType() != PropertyTypes::Array)
+        return format;
+    // Only a value of the setting's own kind that the rules allow gives way; anything else the load mends.
+    const std::set<std::string> breaches = Breaches(format, "1");
+    Property& settings = format.ChildByPath(resampler);
+    const std::vector<std::pair<std::string, Property>> shown = {{"sampleRate", Property("", -1LL)},
+                                                                 {"layout", Property("", std::string("unknown"))}};
+    for (const auto& [name, value] : shown) {
+        const auto held = settings.FindChild(name);
+        if (held != settings.end()
+            && (held->GetType() != value.GetType()
+                || breaches.count(Gui::JoinPath("resampleFilter", "resampler", name))))
+            return format;
+    }
+    for (const auto& [name, value] : shown) {
+        if (settings.ChildExists(name))
+            settings[name].CopyDataFrom(value);
     }
     return format;
 }

@@ -4,6 +4,7 @@
 #include <Conf/IPropertyRule.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,10 @@ Offer OfferOf(const Conf::IPropertyConstraint& constraint);
 /// its master is set and meets the condition; a rule whose slave is not set is kept. A size picked from a
 /// list is stored as the custom mode beside the size itself: a rule on that mode judges the node that holds it.
 std::vector<std::string> BrokenRules(const Conf::RuleList& rules, const Core::Property& settings);
+
+/// The settings of the stream \a index of \a format, by their paths below the stream, that a constraint or a
+/// rule in force of the host refuses: the format's, where it takes streams of the stream's type, and those of the
+/// stream's codecs and filters. Nothing where the format has no such stream.
+std::set<std::string> Breaches(const Core::Property& format, const std::string& index);
 
 } // namespace Zelnor::Test
