@@ -99,6 +99,22 @@ void SearchLibrary(benchmark::State& state)
 }
 BENCHMARK(SearchLibrary)->Arg(1000)->Arg(10000)->Arg(50000)->MinTime(1)->Unit(benchmark::kMillisecond);
 
+/// 50 uses of presets spread over the storage, each recorded as the host records a pick.
+void RecordUseLibrary(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    BoundBrowser bound(count);
+    const Conf::PresetList& presets = bound.storage->GetPresets();
+    std::vector<std::string> ids;
+    for (int use = 0; use < 50; ++use)
+        ids.push_back(presets.at(static_cast<std::size_t>(use) * presets.size() / 50)->GetId());
+    for (auto _ : state) {
+        for (const std::string& id : ids)
+            bound.browser->AddPresetToLastUsedHistory(id);
+    }
+}
+BENCHMARK(RecordUseLibrary)->Arg(1000)->Arg(50000)->MinTime(1)->Unit(benchmark::kMillisecond);
+
 const bool registered = AddRatio({"browser refill, 1,000 presets", "RefillLibrary/1000/min_time:2.000",
                                   "RefillFloor/1000/min_time:2.000", 1.0})
                         && AddRatio({"browser refill, 10,000 presets", "RefillLibrary/10000/min_time:2.000",
@@ -109,6 +125,8 @@ const bool registered = AddRatio({"browser refill, 1,000 presets", "RefillLibrar
                                      "RefillLibrary/1000/min_time:2.000", 10, 10})
                         && AddRatio({"refill growth per 10x, 10,000 to 50,000", "RefillLibrary/50000/min_time:2.000",
                                      "RefillLibrary/10000/min_time:2.000", 10, 5})
+                        && AddRatio({"50 recorded uses, 50,000 presets", "RecordUseLibrary/50000/min_time:1.000",
+                                     "RecordUseLibrary/1000/min_time:1.000", 3})
                         && AddRatio({"a search keystroke, 1,000 presets", "SearchLibrary/1000/min_time:1.000",
                                      "SearchFloor/1000/min_time:1.000", 1.0})
                         && AddRatio({"a search keystroke, 10,000 presets", "SearchLibrary/10000/min_time:1.000",

@@ -50,7 +50,7 @@ void PresetTreeWidget::AddPresetToLastUsedHistory(std::string presetId)
     // A badge that the host gave a preset's Search row shows on its Last Used row too.
     for (QTreeWidgetItem* row : std::as_const(m_lastUsedItems)) {
         if (const QTreeWidgetItem* searchRow =
-                PresetItemByPresetId(row->data(0, PresetIdRole).toString().toStdString(), m_searchItems))
+                SearchRowByPresetId(row->data(0, PresetIdRole).toString().toStdString()))
             row->setData(0, BadgeRole, searchRow->data(0, BadgeRole));
     }
     ElideTextInItems(m_lastUsedItems);

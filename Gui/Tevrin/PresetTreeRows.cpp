@@ -290,6 +290,8 @@ void PresetTreeWidget::FillPresetsSearch()
 {
     m_ui->searchTree->clear();
     m_searchItems.clear();
+    // The first lookup by id indexes the new rows.
+    m_searchIndexWrites.reset();
 
     m_searchItems = BuildPresetRows(m_presets, RowKind::Search);
     m_ui->searchTree->addTopLevelItems(m_searchItems);
