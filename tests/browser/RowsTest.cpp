@@ -2,6 +2,9 @@
 
 #include <support/Mutations.h>
 
+#include <Conf/IFormatCodec.h>
+#include <Conf/IFormatCodecAudio.h>
+#include <Conf/IFormatCodecVideo.h>
 #include <Proc/Filters.h>
 
 #include <QDataStream>
@@ -91,7 +94,8 @@ TEST_F(Rows, DescribeTheirStreams)
     EXPECT_EQ(Description(noStreams), "Original codec");
 }
 
-TEST_F(Rows, ABrokenStreamIsLoggedAndTheRowStillMade)
+// A setting that a description cannot read leaves out its own part alone.
+TEST_F(Rows, ASettingThatCannotBeReadLeavesOutItsOwnPart)
 {
     const Log log;
     const Conf::PresetPtr noWidth = WithStream("mp4-720p", 0, [](Property& s) {
@@ -102,11 +106,15 @@ TEST_F(Rows, ABrokenStreamIsLoggedAndTheRowStillMade)
     ASSERT_EQ(log.Errors().size(), 1U);
     EXPECT_THAT(log.Errors()[0], HasSubstr("getting frame sizes with custom resolution"));
 
-    const Conf::PresetPtr noResampler =
-        WithStream("mp4-720p", 1, [](Property& s) { s.CopyDataFrom(Without(s, Proc::IFilterResample::CLASS_ID)); });
-    EXPECT_EQ(Description(noResampler), "Original codec, AAC");
-    ASSERT_EQ(log.Errors().size(), 2U);
-    EXPECT_THAT(log.Errors()[1], HasSubstr("processing preset with name MP4 H.264, HD 720p. Details: "));
+    const auto noResampler = [](Property& s) { s.CopyDataFrom(Without(s, Proc::IFilterResample::CLASS_ID)); };
+    EXPECT_EQ(Description(WithStream("mp4-720p", 1, noResampler)), "H.264, AAC, 1280x720");
+    EXPECT_EQ(Description(WithStream("mp3-speech", 0, noResampler)), "MP3");
+    const auto rateAsDouble = [](Property& s) {
+        s.ChildByPath(JoinPath(Proc::IFilterResample::CLASS_ID, Proc::IResample::CLASS_ID, "sampleRate")) = 22050.0;
+    };
+    EXPECT_EQ(Description(WithStream("mp3-speech", 0, rateAsDouble)), "MP3, 22050, Mono");
+    const auto noCodec = [](Property& s) { s.CopyDataFrom(Without(s, "videoCodec")); };
+    EXPECT_EQ(Description(WithStream("mp4-720p", 0, noCodec)), "Original codec, AAC, 1280x720");
 
     EXPECT_THROW(browser->CreatePresetWidgetItem(nullptr), std::invalid_argument);
 }
@@ -347,6 +355,103 @@ TEST_F(Rows, ASelectedRowIsFilledWithTheBackgroundAcrossItsWidth)
     EXPECT_EQ(shot.pixelColor(rect.left() + 1, rect.top() + 1), QColor("#71c6ed"));
     EXPECT_EQ(shot.pixelColor(rect.right() - 1, rect.bottom() - 1), QColor("#71c6ed"));
     EXPECT_GE(rect.height(), 43);
+}
+
+/// The parts of a preset's description, each with the settings of the stream that it is read from.
+struct DescribedPart
+{
+    QString text;
+    std::vector<std::string> paths;
+};
+
+/// The parts that the description of \a preset shows of the stream \a index: those of the last video stream and
+/// of the last audio stream, which are the ones that count.
+std::vector<DescribedPart> PartsOfStream(TestBrowser& browser, const Conf::PresetPtr& preset, unsigned index)
+{
+    using Conf::IFormatCodecAudio;
+    using Proc::IResize;
+    int lastVideo = -1;
+    int lastAudio = -1;
+    for (unsigned i = 0; i < preset->GetStreamCount(); ++i) {
+        const Property& type = preset->GetStream(i)[Conf::IPreset::KEY_TYPE_ID];
+        (type.GetString() == Conf::IPreset::STREAM_TYPE_VIDEO ? lastVideo : lastAudio) = static_cast<int>(i);
+    }
+    const Property& stream = preset->GetStream(index);
+    const std::string codecId = Conf::IFormatCodec::TAG_CODEC_ID;
+    QString codec;
+    if (static_cast<int>(index) == lastVideo) {
+        QString frameSize;
+        browser.GetVideoStreamDescription(stream, codec, frameSize);
+        const std::string resizer = JoinPath(Proc::IFilterResize::CLASS_ID, IResize::CLASS_ID);
+        return {{codec, {JoinPath(Conf::IPreset::KEY_FILTER_VIDEO_CODEC, codecId)}},
+                {frameSize,
+                 {JoinPath(resizer, IResize::FRAME_SIZE_MODE), JoinPath(resizer, Conf::IFormatCodecVideo::TAG_WIDTH),
+                  JoinPath(resizer, Conf::IFormatCodecVideo::TAG_HEIGHT), JoinPath(resizer, IResize::MODE)}}};
+    }
+    if (static_cast<int>(index) != lastAudio)
+        return {};
+    QString sampleRate;
+    QString channels;
+    browser.GetAudioStreamDescription(stream, codec, sampleRate, channels);
+    const std::string resampler = JoinPath(Proc::IFilterResample::CLASS_ID, Proc::IResample::CLASS_ID);
+    return {{codec, {JoinPath(Conf::IPreset::KEY_FILTER_AUDIO_CODEC, codecId)}},
+            {sampleRate, {JoinPath(resampler, IFormatCodecAudio::TAG_SAMPLE_RATE)}},
+            {channels, {JoinPath(resampler, IFormatCodecAudio::TAG_LAYOUT)}}};
+}
+
+/// Whether a change at \a path changes what is read at one of \a paths: it lies at one of them, above or below.
+bool Touches(const std::string& path, const std::vector<std::string>& paths)
+{
+    const auto within = [](const std::string& inner, const std::string& outer) {
+        return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0
+               && inner.compare(outer.size(), Property::SEPARATOR.size(), Property::SEPARATOR) == 0;
+    };
+    return std::any_of(paths.begin(), paths.end(), [&](const std::string& read) {
+        return path == read || within(read, path) || within(path, read);
+    });
+}
+
+// Every setting of every stream of every built-in preset, changed as a preset from elsewhere may hold it: the
+// description changes at most in the part that the setting gives, and not at all for the same value in
+// another kind.
+TEST_F(Rows, ADescriptionChangesOnlyInThePartOfAChangedSetting)
+{
+    int compared = 0;
+    for (const Conf::PresetPtr& preset : storage->GetPresets()) {
+        const QString described = Description(preset);
+        const QStringList before = described.split(QStringLiteral(", "));
+        for (unsigned index = 0; index < preset->GetStreamCount(); ++index) {
+            const std::vector<DescribedPart> parts = PartsOfStream(*browser, preset, index);
+            const Property stream = preset->GetStream(index);
+            for (const Mutation& mutation : MutationsOf(stream)) {
+                // A stream of another type is another description.
+                if (Touches(mutation.path, {Conf::IPreset::KEY_TYPE_ID}))
+                    continue;
+                Conf::EditablePresetPtr mutated = CopyOf(preset);
+                mutated->SetStream(index, Mutated(stream, mutation));
+                const QString description = Description(mutated);
+                SCOPED_TRACE(preset->GetId() + " stream " + std::to_string(index) + ": " + mutation.path + " " +
+                             mutation.what);
+                ++compared;
+                const auto touched = [&](const DescribedPart& part) { return Touches(mutation.path, part.paths); };
+                const long changed = std::count_if(parts.begin(), parts.end(), touched);
+                if (mutation.sameValue || changed == 0) {
+                    EXPECT_EQ(description, described);
+                    continue;
+                }
+                const QStringList after = description.split(QStringLiteral(", "));
+                for (const DescribedPart& part : parts) {
+                    if (!touched(part) && !part.text.isEmpty() && before.contains(part.text)) {
+                        EXPECT_TRUE(after.contains(part.text)) << description.toStdString();
+                    }
+                }
+                const long added = std::count_if(after.begin(), after.end(),
+                                                 [&](const QString& text) { return !before.contains(text); });
+                EXPECT_LE(added, changed) << description.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(compared, 10000);
 }
 
 } // namespace
