@@ -189,7 +189,9 @@ void PresetTreeWidget::WritePresetRow(QTreeWidgetItem& row, const boost::intrusi
     row.setData(0, PresetIdRole, QString::fromStdString(preset->GetId()));
     row.setData(0, PresetNameRole, name);
     row.setData(0, PresetExtensionRole, extension);
-    row.setData(0, TitleTextRole, QStringLiteral("%1 (*.%2)").arg(name, extension));
+    // The name and the extension are the preset's: neither changes how the rest of the row reads.
+    const QString title = Isolated(name) % QLatin1String(" (*.") % Isolated(extension) % QLatin1Char(')');
+    row.setData(0, TitleTextRole, title);
     row.setData(0, DescriptionTextRole, parts.join(QStringLiteral(", ")));
     row.setData(0, LosslessBadgeRole, m_losslessIcon);
     row.setData(0, IntelHwBadgeRole, m_intelHwIcon);
@@ -380,7 +382,7 @@ void PresetTreeWidget::FillGroupTab(const GroupTab& tab)
 QTreeWidgetItem* PresetTreeWidget::CreatePresetGroupItem(const std::string& groupTag)
 {
     auto* row = new QTreeWidgetItem();
-    row->setData(0, TitleTextRole, QString::fromStdString(m_presetStorage->LocalizedName(groupTag)));
+    row->setData(0, TitleTextRole, Isolated(QString::fromStdString(m_presetStorage->LocalizedName(groupTag))));
     row->setData(0, BadgeRole, static_cast<int>(NoBadgeRole));
     row->setData(0, NeedsElideRole, true);
     return row;
@@ -488,9 +490,14 @@ void PresetTreeWidget::ElideTextInItems(QList<QTreeWidgetItem*> rows)
 
 QExplicitlySharedDataPointer<const PresetRowLook> PresetTreeWidget::CurrentRowLook(const QFont& font) const
 {
-    if (!m_rowLook
-        || !m_rowLook->IsFor(font, m_presetTitleColor, m_presetDescriptionColor, m_presetDescriptionFontSize))
-        m_rowLook = new PresetRowLook(font, m_presetTitleColor, m_presetDescriptionColor, m_presetDescriptionFontSize);
+    // The look keeps the texts that it made, as many as a few refills make; the texts of deleted presets go
+    // with it.
+    const int enough = 4 * static_cast<int>(m_presets.size()) + 1024;
+    if (!m_rowLook || m_rowLook->rowTexts.size() > enough
+        || !m_rowLook->IsFor(font, m_presetTitleColor, m_presetDescriptionColor, m_presetDescriptionFontSize,
+                             layoutDirection()))
+        m_rowLook = new PresetRowLook(font, m_presetTitleColor, m_presetDescriptionColor, m_presetDescriptionFontSize,
+                                      layoutDirection());
     return m_rowLook;
 }
 
@@ -511,16 +518,10 @@ void PresetTreeWidget::ElideTextInItem(QTreeWidgetItem* row)
     }
 
     const QFont font = tree->font();
-    QExplicitlySharedDataPointer<const PresetRowLook> look = CurrentRowLook(font);
-    if (auto* presetRow = dynamic_cast<PresetRow*>(row)) {
-        // A preset row makes its texts when they are first read: the tree reads only those it paints.
-        presetRow->Elide(std::move(look), width);
-    } else {
-        const PresetRowTexts texts = MakeRowTexts(*look, row->data(0, TitleTextRole).toString(),
-                                                  row->data(0, DescriptionTextRole).toString(), width);
-        row->setData(0, Qt::ToolTipRole, texts.toolTip);
-        row->setData(0, Qt::DisplayRole, texts.display);
-    }
+    const PresetRowTexts texts = MakeRowTexts(*CurrentRowLook(font), row->data(0, TitleTextRole).toString(),
+                                              row->data(0, DescriptionTextRole).toString(), width);
+    row->setData(0, Qt::ToolTipRole, texts.toolTip);
+    row->setData(0, Qt::DisplayRole, texts.display);
     m_itemDelegate->SetDefaultFont(font);
     row->setData(0, NeedsElideRole, false);
 }

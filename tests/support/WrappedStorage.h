@@ -33,6 +33,8 @@ public:
     std::function<void(Method, const std::string& argument)> before;
     /// Turns the wrapped storage's list into the one GetPresets() answers with.
     std::function<void(Conf::PresetList&)> distortPresets;
+    /// Turns a group's name into the one LocalizedName() answers with.
+    std::function<void(std::string&)> distortGroupName;
 
     const ClientAPI::PresetStoragePtr inner;
 
