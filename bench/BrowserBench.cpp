@@ -106,6 +106,7 @@ void RecordUseLibrary(benchmark::State& state)
     BoundBrowser bound(count);
     const Conf::PresetList& presets = bound.storage->GetPresets();
     std::vector<std::string> ids;
+    ids.reserve(50);
     for (int use = 0; use < 50; ++use)
         ids.push_back(presets.at(static_cast<std::size_t>(use) * presets.size() / 50)->GetId());
     for (auto _ : state) {

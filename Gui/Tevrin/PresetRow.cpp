@@ -103,9 +103,10 @@ PresetRowTexts NewRowTexts(const PresetRowLook& look, const QString& title, cons
 
     if (!wholeTitle || !shown->whole)
         texts.toolTip = QLatin1String("<p style='white-space:pre'><span style=\"color: ") % look.titleColorName
-                        % QLatin1String("\">") % look.directionMark % Escaped(title) % QLatin1String("</span><br><span style=\"color: ")
-                        % look.descriptionColorName % QLatin1String("; font-size: ") % look.descriptionSizeText
-                        % QLatin1String("px;\">") % Escaped(description) % QLatin1String("</span></p>");
+                        % QLatin1String("\">") % look.directionMark % Escaped(title)
+                        % QLatin1String("</span><br><span style=\"color: ") % look.descriptionColorName
+                        % QLatin1String("; font-size: ") % look.descriptionSizeText % QLatin1String("px;\">")
+                        % Escaped(description) % QLatin1String("</span></p>");
     texts.display = QLatin1String("<span style=\"color: ") % look.titleColorName % QLatin1String("\">")
                     % look.directionMark % Escaped(shownTitle) % QLatin1String("</span><br><span style=\"color: ")
                     % look.descriptionColorName % QLatin1String("; font-size: ") % look.descriptionSizeText

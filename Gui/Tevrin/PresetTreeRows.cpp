@@ -232,7 +232,8 @@ void PresetTreeWidget::GetAudioStreamDescription(const Core::Property& stream, Q
     sampleRate.clear();
     channels.clear();
 
-    const Core::Property* resampler = NodeAt(stream, JoinPath(Proc::IFilterResample::CLASS_ID, Proc::IResample::CLASS_ID));
+    const Core::Property* resampler =
+        NodeAt(stream, JoinPath(Proc::IFilterResample::CLASS_ID, Proc::IResample::CLASS_ID));
     if (!resampler)
         return;
     if (const std::optional<long long> rate = WholeNumberAt(*resampler, IFormatCodecAudio::TAG_SAMPLE_RATE))

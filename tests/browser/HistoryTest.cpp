@@ -199,7 +199,8 @@ TEST_F(History, ABadgeComesFromTheFirstSearchRowThatHoldsTheIdNow)
     };
     const std::vector<std::pair<const char*, Change>> changes{
         {"nothing", [](const QList<QTreeWidgetItem*>&, const std::string&) {}},
-        {"the row's id written", [&](const QList<QTreeWidgetItem*>& rows, const std::string&) { written(rows[5], "a"); }},
+        {"the row's id written",
+         [&](const QList<QTreeWidgetItem*>& rows, const std::string&) { written(rows[5], "a"); }},
         {"an earlier row's written to it",
          [&](const QList<QTreeWidgetItem*>& rows, const std::string& id) { written(rows[2], id); }},
         {"a later row's written to it",
@@ -227,8 +228,10 @@ TEST_F(History, ABadgeComesFromTheFirstSearchRowThatHoldsTheIdNow)
 
         change(rows, id);
         view.AddPresetToLastUsedHistory(id);
-        const auto first = std::find_if(rows.begin(), rows.end(), [&](const QTreeWidgetItem* row) { return IdOf(row) == id; });
-        const QVariant badge = first == rows.end() ? QVariant(static_cast<int>(Gui::NoBadgeRole)) : (*first)->data(0, Gui::BadgeRole);
+        const auto first =
+            std::find_if(rows.begin(), rows.end(), [&](const QTreeWidgetItem* row) { return IdOf(row) == id; });
+        const QVariant badge =
+            first == rows.end() ? QVariant(static_cast<int>(Gui::NoBadgeRole)) : (*first)->data(0, Gui::BadgeRole);
         EXPECT_EQ(LastUsedOf(view).back(), id);
         EXPECT_EQ(view.findChild<QTreeWidget*>("lastUsedTree")->topLevelItem(9)->data(0, Gui::BadgeRole), badge);
         const QIcon icon = view.GetPresetAdditionalIcon(id);

@@ -10,11 +10,11 @@
 
 #include <QDataStream>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTreeWidgetItemIterator>
-#include <QRegularExpression>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <map>
@@ -41,7 +41,8 @@ protected:
     {
         QTextDocument document;
         document.setHtml(html);
-        return document.toPlainText().remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]")));
+        return document.toPlainText().remove(
+            QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]")));
     }
 
     static QImage ImageOf(const QIcon& icon)
@@ -439,8 +440,8 @@ TEST_F(Rows, ADescriptionChangesOnlyInThePartOfAChangedSetting)
                 Conf::EditablePresetPtr mutated = CopyOf(preset);
                 mutated->SetStream(index, Mutated(stream, mutation));
                 const QString description = Description(mutated);
-                SCOPED_TRACE(preset->GetId() + " stream " + std::to_string(index) + ": " + mutation.path + " " +
-                             mutation.what);
+                SCOPED_TRACE(preset->GetId() + " stream " + std::to_string(index) + ": " + mutation.path + " "
+                             + mutation.what);
                 ++compared;
                 const auto touched = [&](const DescribedPart& part) { return Touches(mutation.path, part.paths); };
                 const long changed = std::count_if(parts.begin(), parts.end(), touched);
@@ -501,9 +502,9 @@ bool OwnTextReadsInOrder(const QString& html, const QFont& font)
 /// of both directions.
 QString WithMarks(std::mt19937& draw, QString text)
 {
-    static const std::vector<QString> marks{"\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066",
-                                            "\u2067", "\u2068", "\u2069", "\u200E", "\u200F", "\u05D0\u05D1",
-                                            "\u0627\u0644", "\u202E\u202C", "\u2067\u2069", "\u202B\u2066"};
+    static const std::vector<QString> marks{
+        "\u202A", "\u202B", "\u202C", "\u202D",       "\u202E",       "\u2066",       "\u2067",       "\u2068",
+        "\u2069", "\u200E", "\u200F", "\u05D0\u05D1", "\u0627\u0644", "\u202E\u202C", "\u2067\u2069", "\u202B\u2066"};
     const int count = 1 + static_cast<int>(draw() % 3);
     for (int i = 0; i < count; ++i)
         text.insert(static_cast<int>(draw() % (text.size() + 1)), marks.at(draw() % marks.size()));
@@ -531,8 +532,9 @@ TEST_F(Rows, ReadInOrderWhateverMarksAPresetsTextsHold)
     std::map<std::string, std::string> groupNames;
     wrapped->distortGroupName = [&](std::string& name) {
         const auto known = groupNames.find(name);
-        name = known != groupNames.end() ? known->second
-                                         : (groupNames[name] = WithMarks(draw, QString::fromStdString(name)).toStdString());
+        name = known != groupNames.end()
+                   ? known->second
+                   : (groupNames[name] = WithMarks(draw, QString::fromStdString(name)).toStdString());
     };
     TestBrowser view;
     view.Initialize(wrapped);
@@ -550,9 +552,9 @@ TEST_F(Rows, ReadInOrderWhateverMarksAPresetsTextsHold)
         }
     }
     EXPECT_GT(rows, 200);
-    EXPECT_EQ(groupNames.size(), 0U + view.findChild<QTreeWidget*>("formatsTree")->topLevelItemCount() +
-                                      view.findChild<QTreeWidget*>("devicesTree")->topLevelItemCount() +
-                                      view.findChild<QTreeWidget*>("imagesTree")->topLevelItemCount());
+    EXPECT_EQ(groupNames.size(), 0U + view.findChild<QTreeWidget*>("formatsTree")->topLevelItemCount()
+                                     + view.findChild<QTreeWidget*>("devicesTree")->topLevelItemCount()
+                                     + view.findChild<QTreeWidget*>("imagesTree")->topLevelItemCount());
 
     view.ShowSearch();
     auto* search = view.findChild<QLineEdit*>("search");
@@ -565,11 +567,10 @@ TEST_F(Rows, ReadInOrderWhateverMarksAPresetsTextsHold)
     }
 
     if (qEnvironmentVariableIsSet("TEVRIN_SCREENSHOTS")) {
-        search->clear();
-        view.resize(420, 600);
+        search->setText(QStringLiteral("Mine"));
+        view.resize(460, 600);
         Show(view);
         view.ShowSearch();
-        searchTree->scrollToBottom();
         ProcessEvents();
         view.grab().save(qEnvironmentVariable("TEVRIN_SCREENSHOTS") + "/browser-marked-names.png");
     }
@@ -615,15 +616,17 @@ TEST_F(Rows, GiveEveryReaderTheTextsThatPaintingShows)
             QTreeWidgetItem read;
             QDataStream in(bytes);
             in >> read;
-            for (const QTreeWidgetItem* reader : std::initializer_list<const QTreeWidgetItem*>{&copy, &assigned, &read}) {
+            for (const QTreeWidgetItem* reader :
+                 std::initializer_list<const QTreeWidgetItem*>{&copy, &assigned, &read}) {
                 EXPECT_EQ(reader->text(0), text);
                 EXPECT_EQ(reader->toolTip(0), tip);
             }
 
             const QModelIndex index = tree->model()->index(tree->indexOfTopLevelItem(row), 0);
-            const QModelIndex at = row->parent() ? tree->model()->index(row->parent()->indexOfChild(row), 0,
-                                                                        tree->model()->index(tree->indexOfTopLevelItem(row->parent()), 0))
-                                                 : index;
+            const QModelIndex at =
+                row->parent() ? tree->model()->index(row->parent()->indexOfChild(row), 0,
+                                                     tree->model()->index(tree->indexOfTopLevelItem(row->parent()), 0))
+                              : index;
             for (const QMap<int, QVariant>& roles : {tree->model()->itemData(at), DraggedData(*tree->model(), at)}) {
                 EXPECT_EQ(roles.value(Qt::DisplayRole).toString(), text);
                 EXPECT_EQ(roles.value(Qt::ToolTipRole).toString(), tip);
