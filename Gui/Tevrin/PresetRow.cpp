@@ -2,6 +2,8 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
+
 namespace Zelnor::Gui {
 
 namespace {
@@ -19,6 +21,11 @@ bool OpensIsolate(QChar c)
 /// the two, and without the closings of isolates that it did not open, which would close one around it.
 QString WithIsolatesClosed(const QString& text)
 {
+    const bool isolates =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return OpensIsolate(c) || c == POP_DIRECTIONAL_ISOLATE; });
+    if (!isolates)
+        return text;
+
     QString balanced;
     int open = 0;
     for (const QChar c : text) {
