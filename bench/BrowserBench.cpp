@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <array>
 #include <stdexcept>
@@ -21,6 +22,14 @@
 namespace Zelnor::Bench {
 
 namespace {
+
+/// The processor time of the calling thread.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 std::size_t HeapInUse()
 {
@@ -99,31 +108,55 @@ void SearchLibrary(benchmark::State& state)
 }
 BENCHMARK(SearchLibrary)->Arg(1000)->Arg(10000)->Arg(50000)->MinTime(1)->Unit(benchmark::kMillisecond);
 
-const bool registered = AddRatio({"browser refill, 1,000 presets", "RefillLibrary/1000/min_time:2.000",
-                                  "RefillFloor/1000/min_time:2.000", 1.0})
-                        && AddRatio({"browser refill, 10,000 presets", "RefillLibrary/10000/min_time:2.000",
-                                     "RefillFloor/10000/min_time:2.000", 1.0})
-                        && AddRatio({"browser refill, 50,000 presets", "RefillLibrary/50000/min_time:2.000",
-                                     "RefillFloor/50000/min_time:2.000", 1.0})
-                        && AddRatio({"refill growth per 10x, 1,000 to 10,000", "RefillLibrary/10000/min_time:2.000",
-                                     "RefillLibrary/1000/min_time:2.000", 10, 10})
-                        && AddRatio({"refill growth per 10x, 10,000 to 50,000", "RefillLibrary/50000/min_time:2.000",
-                                     "RefillLibrary/10000/min_time:2.000", 10, 5})
-                        && AddRatio({"a search keystroke, 1,000 presets", "SearchLibrary/1000/min_time:1.000",
-                                     "SearchFloor/1000/min_time:1.000", 1.0})
-                        && AddRatio({"a search keystroke, 10,000 presets", "SearchLibrary/10000/min_time:1.000",
-                                     "SearchFloor/10000/min_time:1.000", 1.0})
-                        && AddRatio({"a search keystroke, 50,000 presets", "SearchLibrary/50000/min_time:1.000",
-                                     "SearchFloor/50000/min_time:1.000", 1.5})
-                        && AddRatio({"the same at 10,000, matching every row", "SearchLibrary/10000/min_time:1.000",
-                                     "SearchEveryRowFloor/10000/min_time:1.000", 1.0})
-                        // The proxy's view only ever holds the matching rows, where the Search tab keeps every row.
-                        && AddRatio({"the same at 10,000, against a proxy model", "SearchLibrary/10000/min_time:1.000",
-                                     "SearchProxyFloor/10000/min_time:1.000", 1.5})
-                        && AddRatio({"keystroke growth per 10x, 1,000 to 10,000", "SearchLibrary/10000/min_time:1.000",
-                                     "SearchLibrary/1000/min_time:1.000", 10, 10})
-                        && AddRatio({"keystroke growth per 10x, 10,000 to 50,000", "SearchLibrary/50000/min_time:1.000",
-                                     "SearchLibrary/10000/min_time:1.000", 10, 5});
+/// 50 uses of presets spread over the storage, each recorded as the host records a pick.
+void RecordUseLibrary(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    BoundBrowser bound(count);
+    const Conf::PresetList& presets = bound.storage->GetPresets();
+    std::vector<std::string> ids;
+    ids.reserve(50);
+    for (int use = 0; use < 50; ++use)
+        ids.push_back(presets.at(static_cast<std::size_t>(use) * presets.size() / 50)->GetId());
+    // Each use writes the history to the settings file, whose wait for the disk varies with the machine's
+    // other work more than the rest does: the time counted is the processor's.
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        for (const std::string& id : ids)
+            bound.browser->AddPresetToLastUsedHistory(id);
+        state.SetIterationTime(ThreadSeconds() - start);
+    }
+}
+BENCHMARK(RecordUseLibrary)->Arg(1000)->Arg(50000)->MinTime(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+const bool registered =
+    AddRatio(
+        {"browser refill, 1,000 presets", "RefillLibrary/1000/min_time:2.000", "RefillFloor/1000/min_time:2.000", 1.0})
+    && AddRatio({"browser refill, 10,000 presets", "RefillLibrary/10000/min_time:2.000",
+                 "RefillFloor/10000/min_time:2.000", 1.0})
+    && AddRatio({"browser refill, 50,000 presets", "RefillLibrary/50000/min_time:2.000",
+                 "RefillFloor/50000/min_time:2.000", 1.0})
+    && AddRatio({"refill growth per 10x, 1,000 to 10,000", "RefillLibrary/10000/min_time:2.000",
+                 "RefillLibrary/1000/min_time:2.000", 10, 10})
+    && AddRatio({"refill growth per 10x, 10,000 to 50,000", "RefillLibrary/50000/min_time:2.000",
+                 "RefillLibrary/10000/min_time:2.000", 10, 5})
+    && AddRatio({"50 recorded uses, 50,000 presets", "RecordUseLibrary/50000/min_time:1.000/manual_time",
+                 "RecordUseLibrary/1000/min_time:1.000/manual_time", 3})
+    && AddRatio({"a search keystroke, 1,000 presets", "SearchLibrary/1000/min_time:1.000",
+                 "SearchFloor/1000/min_time:1.000", 1.0})
+    && AddRatio({"a search keystroke, 10,000 presets", "SearchLibrary/10000/min_time:1.000",
+                 "SearchFloor/10000/min_time:1.000", 1.0})
+    && AddRatio({"a search keystroke, 50,000 presets", "SearchLibrary/50000/min_time:1.000",
+                 "SearchFloor/50000/min_time:1.000", 1.5})
+    && AddRatio({"the same at 10,000, matching every row", "SearchLibrary/10000/min_time:1.000",
+                 "SearchEveryRowFloor/10000/min_time:1.000", 1.0})
+    // The proxy's view only ever holds the matching rows, where the Search tab keeps every row.
+    && AddRatio({"the same at 10,000, against a proxy model", "SearchLibrary/10000/min_time:1.000",
+                 "SearchProxyFloor/10000/min_time:1.000", 1.5})
+    && AddRatio({"keystroke growth per 10x, 1,000 to 10,000", "SearchLibrary/10000/min_time:1.000",
+                 "SearchLibrary/1000/min_time:1.000", 10, 10})
+    && AddRatio({"keystroke growth per 10x, 10,000 to 50,000", "SearchLibrary/50000/min_time:1.000",
+                 "SearchLibrary/10000/min_time:1.000", 10, 5});
 
 } // namespace
 

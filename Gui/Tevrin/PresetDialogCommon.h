@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PropertyUtils.h"
+
 #include <Conf/IFormatCodec.h>
 #include <Conf/IPreset.h>
 #include <Gui/ISettingsWidget.h>
@@ -80,14 +82,6 @@ inline void FollowAdvancedToggle(QAbstractButton* toggle, QWidget* widget)
         return;
     QMetaObject::invokeMethod(widget, "showAdvancedSettings", Q_ARG(bool, toggle->isChecked()));
     QObject::connect(toggle, SIGNAL(clicked(bool)), widget, SLOT(showAdvancedSettings(bool)));
-}
-
-/// The text that \a node holds under \a name: a stream's type, a format's container, a codec's identifier. Empty
-/// where it holds none, or a value of another kind, which names nothing that the host knows.
-inline std::string TextAt(const Core::Property& node, const std::string& name)
-{
-    const auto child = node.FindChild(name);
-    return child != node.end() && child->GetType() == PropertyTypes::String ? child->GetString() : std::string();
 }
 
 /// The codec identifier of a filter node; empty when it has none.

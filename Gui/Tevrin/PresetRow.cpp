@@ -1,13 +1,67 @@
 #include "PresetRow.h"
 
-#include "PresetTreeWidget.h"
+#include <QStringBuilder>
 
-#include <QDataStream>
+#include <algorithm>
 
 namespace Zelnor::Gui {
 
+namespace {
+
+const QChar FIRST_STRONG_ISOLATE(0x2068);
+const QChar POP_DIRECTIONAL_ISOLATE(0x2069);
+
+bool OpensIsolate(QChar c)
+{
+    // Left-to-right, right-to-left and first strong isolates.
+    return c.unicode() >= 0x2066 && c.unicode() <= 0x2068;
+}
+
+/// \a text with every isolate that it opens closed at its end, as when an elision cut the text between
+/// the two, and without the closings of isolates that it did not open, which would close one around it.
+QString WithIsolatesClosed(const QString& text)
+{
+    const bool isolates =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return OpensIsolate(c) || c == POP_DIRECTIONAL_ISOLATE; });
+    if (!isolates)
+        return text;
+
+    QString balanced;
+    int open = 0;
+    for (const QChar c : text) {
+        if (OpensIsolate(c)) {
+            ++open;
+        } else if (c == POP_DIRECTIONAL_ISOLATE) {
+            if (open == 0)
+                continue;
+            --open;
+        }
+        balanced.append(c);
+    }
+    if (open > 0)
+        balanced.append(QString(open, POP_DIRECTIONAL_ISOLATE));
+    return balanced;
+}
+
+/// Names are text, never markup: each goes in escaped.
+QString Escaped(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"'))
+            return text.toHtmlEscaped();
+    }
+    return text;
+}
+
+} // namespace
+
+QString Isolated(const QString& text)
+{
+    return FIRST_STRONG_ISOLATE % WithIsolatesClosed(text) % POP_DIRECTIONAL_ISOLATE;
+}
+
 PresetRowLook::PresetRowLook(const QFont& font, const QColor& titleColor, const QColor& descriptionColor,
-                             int descriptionSize)
+                             int descriptionSize, Qt::LayoutDirection direction)
     : font(font)
     , metrics(font)
     , titleColor(titleColor)
@@ -15,160 +69,71 @@ PresetRowLook::PresetRowLook(const QFont& font, const QColor& titleColor, const 
     , descriptionSize(descriptionSize)
     , titleColorName(titleColor.name())
     , descriptionColorName(descriptionColor.name())
+    , descriptionSizeText(QString::number(descriptionSize))
+    , direction(direction)
+    , directionMark(direction == Qt::RightToLeft ? 0x200F : 0x200E)
 {}
 
 bool PresetRowLook::IsFor(const QFont& otherFont, const QColor& otherTitleColor, const QColor& otherDescriptionColor,
-                          int otherDescriptionSize) const
+                          int otherDescriptionSize, Qt::LayoutDirection otherDirection) const
 {
-    return otherDescriptionSize == descriptionSize && otherTitleColor == titleColor
+    return otherDirection == direction && otherDescriptionSize == descriptionSize && otherTitleColor == titleColor
            && otherDescriptionColor == descriptionColor && otherFont == font;
 }
 
-PresetRowTexts MakeRowTexts(const PresetRowLook& look, const QString& title, const QString& description, int width)
-{
-    const QString shownTitle = look.metrics.elidedText(title, Qt::ElideRight, width);
+namespace {
 
-    // Names are text, never markup or patterns: each goes in escaped, and every template is filled in
-    // one pass.
+PresetRowTexts NewRowTexts(const PresetRowLook& look, const QString& title, const QString& description, int width)
+{
+    QString shownTitle = look.metrics.elidedText(title, Qt::ElideRight, width);
+    const bool wholeTitle = shownTitle == title;
+    if (!wholeTitle)
+        shownTitle = WithIsolatesClosed(shownTitle);
+
     PresetRowTexts texts;
     if (description.isEmpty()) {
-        if (shownTitle != title)
-            texts.toolTip = QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span></p>")
-                                .arg(look.titleColorName, title.toHtmlEscaped());
-        texts.display =
-            QStringLiteral("<span style=\"color: %1\">%2</span>").arg(look.titleColorName, shownTitle.toHtmlEscaped());
+        if (!wholeTitle)
+            texts.toolTip = QLatin1String("<p style='white-space:pre'><span style=\"color: ") % look.titleColorName
+                            % QLatin1String("\">") % look.directionMark % Escaped(title) % QLatin1String("</span></p>");
+        texts.display = QLatin1String("<span style=\"color: ") % look.titleColorName % QLatin1String("\">")
+                        % look.directionMark % Escaped(shownTitle) % QLatin1String("</span>");
         return texts;
     }
 
     const QPair<QString, int> key(description, width);
-    auto shownDescription = look.elidedDescriptions.constFind(key);
-    if (shownDescription == look.elidedDescriptions.constEnd())
-        shownDescription =
-            look.elidedDescriptions.insert(key, look.metrics.elidedText(description, Qt::ElideRight, width));
+    auto shown = look.shownDescriptions.constFind(key);
+    if (shown == look.shownDescriptions.constEnd()) {
+        const QString elided = look.metrics.elidedText(description, Qt::ElideRight, width);
+        const bool whole = elided == description;
+        shown = look.shownDescriptions.insert(key, {Escaped(whole ? elided : WithIsolatesClosed(elided)), whole});
+    }
 
-    const QString fontSize = QString::number(look.descriptionSize);
-    if (shownTitle != title || *shownDescription != description)
-        texts.toolTip = QStringLiteral("<p style='white-space:pre'><span style=\"color: %1\">%2</span><br>"
-                                       "<span style=\"color: %3; font-size: %4px;\">%5</span></p>")
-                            .arg(look.titleColorName, title.toHtmlEscaped(), look.descriptionColorName, fontSize,
-                                 description.toHtmlEscaped());
-    texts.display = QStringLiteral("<span style=\"color: %1\">%2</span><br>"
-                                   "<span style=\"color: %3; font-size: %4px\">%5</span>")
-                        .arg(look.titleColorName, shownTitle.toHtmlEscaped(), look.descriptionColorName, fontSize,
-                             shownDescription->toHtmlEscaped());
+    if (!wholeTitle || !shown->whole)
+        texts.toolTip = QLatin1String("<p style='white-space:pre'><span style=\"color: ") % look.titleColorName
+                        % QLatin1String("\">") % look.directionMark % Escaped(title)
+                        % QLatin1String("</span><br><span style=\"color: ") % look.descriptionColorName
+                        % QLatin1String("; font-size: ") % look.descriptionSizeText % QLatin1String("px;\">")
+                        % Escaped(description) % QLatin1String("</span></p>");
+    texts.display = QLatin1String("<span style=\"color: ") % look.titleColorName % QLatin1String("\">")
+                    % look.directionMark % Escaped(shownTitle) % QLatin1String("</span><br><span style=\"color: ")
+                    % look.descriptionColorName % QLatin1String("; font-size: ") % look.descriptionSizeText
+                    % QLatin1String("px\">") % shown->escaped % QLatin1String("</span>");
     return texts;
+}
+
+} // namespace
+
+PresetRowTexts MakeRowTexts(const PresetRowLook& look, const QString& title, const QString& description, int width)
+{
+    const QPair<QPair<QString, QString>, int> key(qMakePair(title, description), width);
+    auto texts = look.rowTexts.constFind(key);
+    if (texts == look.rowTexts.constEnd())
+        texts = look.rowTexts.insert(key, NewRowTexts(look, title, description, width));
+    return *texts;
 }
 
 PresetRow::PresetRow(const QTreeWidgetItem& row)
     : QTreeWidgetItem(row)
 {}
-
-void PresetRow::Elide(QExplicitlySharedDataPointer<const PresetRowLook> look, int width)
-{
-    m_look = std::move(look);
-    m_width = width;
-    m_display.clear();
-    m_toolTip.clear();
-    m_ownsDisplay = true;
-    m_ownsToolTip = true;
-}
-
-void PresetRow::Settle() const
-{
-    if (!m_look)
-        return;
-    PresetRowTexts texts = MakeRowTexts(*m_look, QTreeWidgetItem::data(0, TitleTextRole).toString(),
-                                        QTreeWidgetItem::data(0, DescriptionTextRole).toString(), m_width);
-    m_display = std::move(texts.display);
-    m_toolTip = std::move(texts.toolTip);
-    m_look.reset();
-}
-
-QVariant PresetRow::data(int column, int role) const
-{
-    if (column == 0) {
-        if (m_ownsDisplay && (role == Qt::DisplayRole || role == Qt::EditRole)) {
-            Settle();
-            return m_display;
-        }
-        if (m_ownsToolTip && role == Qt::ToolTipRole) {
-            Settle();
-            return m_toolTip;
-        }
-    }
-    return QTreeWidgetItem::data(column, role);
-}
-
-void PresetRow::setData(int column, int role, const QVariant& value)
-{
-    if (column == 0) {
-        switch (role) {
-        case TitleTextRole:
-        case DescriptionTextRole:
-            Settle();
-            break;
-        case Qt::DisplayRole:
-        case Qt::EditRole:
-            if (m_ownsDisplay) {
-                Settle();
-                // As the base does, an equal value changes nothing and tells no one.
-                if (value == QVariant(m_display))
-                    return;
-                m_ownsDisplay = false;
-                m_display.clear();
-            }
-            break;
-        case Qt::ToolTipRole:
-            if (m_ownsToolTip) {
-                Settle();
-                if (value == QVariant(m_toolTip))
-                    return;
-                m_ownsToolTip = false;
-                m_toolTip.clear();
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    QTreeWidgetItem::setData(column, role, value);
-}
-
-void PresetRow::read(QDataStream& in)
-{
-    m_look.reset();
-    m_display.clear();
-    m_toolTip.clear();
-    m_ownsDisplay = false;
-    m_ownsToolTip = false;
-    QTreeWidgetItem::read(in);
-}
-
-void PresetRow::CopyTextsTo(QTreeWidgetItem& row) const
-{
-    if (m_ownsToolTip)
-        row.QTreeWidgetItem::setData(0, Qt::ToolTipRole, data(0, Qt::ToolTipRole));
-    if (m_ownsDisplay)
-        row.QTreeWidgetItem::setData(0, Qt::DisplayRole, data(0, Qt::DisplayRole));
-}
-
-void PresetRow::write(QDataStream& out) const
-{
-    if (!m_ownsDisplay && !m_ownsToolTip) {
-        QTreeWidgetItem::write(out);
-        return;
-    }
-    // The copy stands in no tree, so writing its texts tells no one.
-    QTreeWidgetItem copy(*this);
-    CopyTextsTo(copy);
-    copy.write(out);
-}
-
-QTreeWidgetItem* PresetRow::clone() const
-{
-    QTreeWidgetItem* copy = QTreeWidgetItem::clone();
-    CopyTextsTo(*copy);
-    return copy;
-}
 
 } // namespace Zelnor::Gui

@@ -11,24 +11,9 @@
 
 namespace Zelnor::Gui {
 
-/// How the browser writes a row's texts: the font that they are elided in, and the colours and the
-/// description size of the markup, as they stood when the row was elided.
-struct PresetRowLook : QSharedData
-{
-    PresetRowLook(const QFont& font, const QColor& titleColor, const QColor& descriptionColor, int descriptionSize);
-
-    bool IsFor(const QFont& font, const QColor& titleColor, const QColor& descriptionColor, int descriptionSize) const;
-
-    QFont font;
-    QFontMetrics metrics;
-    QColor titleColor;
-    QColor descriptionColor;
-    int descriptionSize;
-    QString titleColorName;
-    QString descriptionColorName;
-    /// Descriptions repeat from preset to preset: each is elided once for each width.
-    mutable QHash<QPair<QString, int>, QString> elidedDescriptions;
-};
+/// \a text as a run of its own: whatever direction controls it holds end with it, and it changes how no
+/// text around it reads.
+QString Isolated(const QString& text);
 
 /// What a row shows of its title and description: the display text, and the tool tip when the row shows
 /// less than the whole.
@@ -38,46 +23,53 @@ struct PresetRowTexts
     QString toolTip;
 };
 
+/// How the browser writes a row's texts: the font that they are elided in, and the colours and the
+/// description size of the markup, as they stood when the row was elided.
+struct PresetRowLook : QSharedData
+{
+    PresetRowLook(const QFont& font, const QColor& titleColor, const QColor& descriptionColor, int descriptionSize,
+                  Qt::LayoutDirection direction);
+
+    bool IsFor(const QFont& font, const QColor& titleColor, const QColor& descriptionColor, int descriptionSize,
+               Qt::LayoutDirection direction) const;
+
+    QFont font;
+    QFontMetrics metrics;
+    QColor titleColor;
+    QColor descriptionColor;
+    int descriptionSize;
+    QString titleColorName;
+    QString descriptionColorName;
+    QString descriptionSizeText;
+    Qt::LayoutDirection direction;
+    /// Begins each text: Qt takes the direction of a row's text from its first letter, also one inside an
+    /// isolated name, so the texts begin with a mark of the browser's own direction.
+    QChar directionMark;
+
+    /// What a row shows of a description in one width.
+    struct ShownDescription
+    {
+        QString escaped;
+        bool whole;
+    };
+    /// Descriptions repeat from preset to preset: each is elided once for each width.
+    mutable QHash<QPair<QString, int>, ShownDescription> shownDescriptions;
+    /// Each preset has a row in several tabs, and every refill makes them anew: the texts of one title and
+    /// description in one width are made once while the look stands, and the rows share them.
+    mutable QHash<QPair<QPair<QString, QString>, int>, PresetRowTexts> rowTexts;
+};
+
 /// The texts of a row of \a title and \a description in \a width pixels.
 PresetRowTexts MakeRowTexts(const PresetRowLook& look, const QString& title, const QString& description, int width);
 
-/// A preset row of the browser, which makes its display text and tool tip when they are first read.
-///
-/// A tree paints only the rows that it shows, and eliding the texts of every row would cost most of a
-/// refill. Elide() therefore records the width and the look; the texts follow from them and from the
-/// title and description as they stand then, whenever they are read. A write of the title, the
-/// description or either text settles the texts first, so every reader sees what an eager elision
-/// would have written.
+/// A preset row of the browser. Its texts are data like any other, so every reader of a row, a copy, a
+/// clone, a stream or the model's item data, gets what painting shows.
 class PresetRow : public QTreeWidgetItem
 {
 public:
     PresetRow() = default;
     /// A copy of \a row's data, of the same type.
     explicit PresetRow(const QTreeWidgetItem& row);
-
-    /// Gives the row the display text and tool tip of its title and description in \a width pixels.
-    void Elide(QExplicitlySharedDataPointer<const PresetRowLook> look, int width);
-
-    QVariant data(int column, int role) const override;
-    void setData(int column, int role, const QVariant& value) override;
-    void read(QDataStream& in) override;
-    void write(QDataStream& out) const override;
-    QTreeWidgetItem* clone() const override;
-
-private:
-    /// Makes the texts that Elide() left for their first reading.
-    void Settle() const;
-    /// Hands the texts that the row answers itself to \a row.
-    void CopyTextsTo(QTreeWidgetItem& row) const;
-
-    /// Set while the texts wait to be made.
-    mutable QExplicitlySharedDataPointer<const PresetRowLook> m_look;
-    mutable int m_width = 0;
-    mutable QString m_display;
-    mutable QString m_toolTip;
-    /// Whether the row answers these roles itself, rather than the data that its base holds.
-    bool m_ownsDisplay = false;
-    bool m_ownsToolTip = false;
 };
 
 } // namespace Zelnor::Gui

@@ -6,6 +6,8 @@
 
 namespace Zelnor::Gui {
 
+quint64 PresetSearchRow::s_indexedIdWrites = 0;
+
 PresetSearchRow::PresetSearchRow(const QTreeWidgetItem& row)
     : PresetRow(row)
 {
@@ -17,6 +19,8 @@ void PresetSearchRow::setData(int column, int role, const QVariant& value)
     PresetRow::setData(column, role, value);
     if (column != 0)
         return;
+    if (role == PresetIdRole && m_indexed)
+        ++s_indexedIdWrites;
     if (role == PresetNameRole)
         m_foldedName = Fold(data(0, PresetNameRole).toString());
     else if (role == PresetExtensionRole)
@@ -33,6 +37,8 @@ void PresetSearchRow::read(QDataStream& in)
     PresetRow::read(in);
     FoldTexts();
     m_stale = true;
+    if (m_indexed)
+        ++s_indexedIdWrites;
 }
 
 bool PresetSearchRow::Matches(const QStringMatcher& folded) const

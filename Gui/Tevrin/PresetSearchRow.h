@@ -41,6 +41,12 @@ public:
     /// stands there, and records that it follows the search again.
     void Show(bool shown, int row);
 
+    /// Marks the row as one that an index by preset id holds.
+    void MarkIndexed() { m_indexed = true; }
+    /// How many times the id of a row that an index holds was written, in any browser: an index made
+    /// since the count last changed answers as a walk through its rows would.
+    static quint64 IndexedIdWrites() { return s_indexedIdWrites; }
+
 private:
     void FoldTexts();
 
@@ -48,6 +54,9 @@ private:
     QString m_foldedExtension;
     bool m_shown = true;
     bool m_stale = false;
+    bool m_indexed = false;
+
+    static quint64 s_indexedIdWrites;
 };
 
 } // namespace Zelnor::Gui

@@ -52,8 +52,7 @@ void PresetTreeWidget::RefillLastUsed()
     FillPresetsLastUsed();
     // A badge that the host gave a preset's Search row shows on its Last Used row too.
     for (QTreeWidgetItem* row : std::as_const(m_lastUsedItems)) {
-        if (const QTreeWidgetItem* searchRow =
-                PresetItemByPresetId(row->data(0, PresetIdRole).toString().toStdString(), m_searchItems))
+        if (const QTreeWidgetItem* searchRow = SearchRowByPresetId(row->data(0, PresetIdRole).toString().toStdString()))
             row->setData(0, BadgeRole, searchRow->data(0, BadgeRole));
     }
     ElideTextInItems(m_lastUsedItems);

@@ -1,5 +1,6 @@
 // How the host finds rows and presets by id, by group and by number.
 
+#include "PresetSearchRow.h"
 #include "PresetTreeWidget.h"
 #include "ui_PresetTreeWidget.h"
 
@@ -52,6 +53,29 @@ QTreeWidgetItem* PresetTreeWidget::PresetItemByPresetId(const std::string& prese
             return row;
     }
     return nullptr;
+}
+
+QTreeWidgetItem* PresetTreeWidget::SearchRowByPresetId(const std::string& presetId) const
+{
+    if (m_searchIndexWrites != PresetSearchRow::IndexedIdWrites()) {
+        m_searchRowsById.clear();
+        m_searchRowsById.reserve(m_searchItems.size());
+        for (QTreeWidgetItem* row : m_searchItems) {
+            static_cast<PresetSearchRow*>(row)->MarkIndexed();
+            // The first row of an id is the one that a walk finds.
+            const QString id = row->data(0, PresetIdRole).toString();
+            if (!m_searchRowsById.contains(id))
+                m_searchRowsById.insert(id, row);
+        }
+        m_searchIndexWrites = PresetSearchRow::IndexedIdWrites();
+    }
+
+    const QString id = QString::fromStdString(presetId);
+    QTreeWidgetItem* row = m_searchRowsById.value(id);
+    // A row given another's data by assignment tells no one: the walk answers for it.
+    if (row && row->data(0, PresetIdRole).toString() != id)
+        return PresetItemByPresetId(presetId, m_searchItems);
+    return row;
 }
 
 QTreeWidgetItem* PresetTreeWidget::GroupItemById(const std::string& groupTag, QList<QTreeWidgetItem*> rows)
@@ -225,7 +249,7 @@ std::optional<int> PresetTreeWidget::PresetNumberInCurrentList(const QString& pr
 
 QIcon PresetTreeWidget::GetPresetAdditionalIcon(const std::string& presetId) const
 {
-    const QTreeWidgetItem* row = PresetItemByPresetId(presetId, m_searchItems);
+    const QTreeWidgetItem* row = SearchRowByPresetId(presetId);
     if (!row) {
         LOG(ERROR) << "Can not find preset item by preset id " << presetId << '\n';
         return {};

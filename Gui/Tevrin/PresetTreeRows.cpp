@@ -5,6 +5,7 @@
 #include "PresetRow.h"
 #include "PresetSearchRow.h"
 #include "PresetTreeWidget.h"
+#include "PropertyUtils.h"
 #include "ui_PresetTreeWidget.h"
 
 #include <Conf/IFormatCodec.h>
@@ -16,6 +17,7 @@
 #include <QHash>
 #include <QPair>
 #include <QSet>
+#include <QStringBuilder>
 #include <QStyle>
 #include <QTreeWidgetItem>
 
@@ -153,7 +155,7 @@ void PresetTreeWidget::WritePresetRow(QTreeWidgetItem& row, const boost::intrusi
         const Core::Property* audio = nullptr;
         for (unsigned i = 0; i < preset->GetStreamCount(); ++i) {
             const Core::Property& stream = preset->GetStream(i);
-            const std::string& type = stream[IPreset::KEY_TYPE_ID].GetString();
+            const std::string type = TextAt(stream, IPreset::KEY_TYPE_ID);
             if (type == IPreset::STREAM_TYPE_VIDEO) {
                 video = &stream;
                 hasVideo = true;
@@ -189,7 +191,9 @@ void PresetTreeWidget::WritePresetRow(QTreeWidgetItem& row, const boost::intrusi
     row.setData(0, PresetIdRole, QString::fromStdString(preset->GetId()));
     row.setData(0, PresetNameRole, name);
     row.setData(0, PresetExtensionRole, extension);
-    row.setData(0, TitleTextRole, QStringLiteral("%1 (*.%2)").arg(name, extension));
+    // The name and the extension are the preset's: neither changes how the rest of the row reads.
+    const QString title = Isolated(name) % QLatin1String(" (*.") % Isolated(extension) % QLatin1Char(')');
+    row.setData(0, TitleTextRole, title);
     row.setData(0, DescriptionTextRole, parts.join(QStringLiteral(", ")));
     row.setData(0, LosslessBadgeRole, m_losslessIcon);
     row.setData(0, IntelHwBadgeRole, m_intelHwIcon);
@@ -200,50 +204,79 @@ void PresetTreeWidget::WritePresetRow(QTreeWidgetItem& row, const boost::intrusi
     row.setData(0, NeedsElideRole, true);
 }
 
+namespace {
+
+/// The node at \a path of \a data; none where there is none.
+const Core::Property* NodeAt(const Core::Property& data, const std::string& path)
+{
+    return data.ChildExistsByPath(path) ? &data.ChildByPath(path) : nullptr;
+}
+
+/// The translated name of the codec under \a codecKey of \a stream; empty where the stream names none.
+QString CodecText(const Core::LocalizationHandle& localization, const Core::Property& stream,
+                  const std::string& codecKey)
+{
+    const Core::Property* codec = NodeAt(stream, codecKey);
+    const std::string id = codec ? TextAt(*codec, Conf::IFormatCodec::TAG_CODEC_ID) : std::string();
+    return id.empty() ? QString() : QString::fromStdString(localization.Translate(id));
+}
+
+} // namespace
+
+// A description reads each setting as a load of the preset does, also in another kind that stands for the
+// same value; a setting that it cannot read leaves out its own part alone.
+
 void PresetTreeWidget::GetAudioStreamDescription(const Core::Property& stream, QString& codec, QString& sampleRate,
                                                  QString& channels)
 {
     using Conf::IFormatCodecAudio;
-    codec = QString::fromStdString(m_localization.Translate(
-        stream[IPreset::KEY_FILTER_AUDIO_CODEC][Conf::IFormatCodec::TAG_CODEC_ID].GetString()));
+    codec = CodecText(m_localization, stream, IPreset::KEY_FILTER_AUDIO_CODEC);
+    sampleRate.clear();
+    channels.clear();
 
-    const Core::Property& resampler = stream[Proc::IFilterResample::CLASS_ID][Proc::IResample::CLASS_ID];
-    const long long rate = resampler[IFormatCodecAudio::TAG_SAMPLE_RATE].GetInt64();
-    sampleRate = rate == -1 ? tr("Same as input") : QString::number(rate);
+    const Core::Property* resampler =
+        NodeAt(stream, JoinPath(Proc::IFilterResample::CLASS_ID, Proc::IResample::CLASS_ID));
+    if (!resampler)
+        return;
+    if (const std::optional<long long> rate = WholeNumberAt(*resampler, IFormatCodecAudio::TAG_SAMPLE_RATE))
+        sampleRate = *rate == -1 ? tr("Same as input") : QString::number(*rate);
 
-    const std::string& layout = resampler[IFormatCodecAudio::TAG_LAYOUT].GetString();
-    channels = layout == IFormatCodecAudio::TAG_CH_LAYOUT_UNKNOWN
-                   ? tr("Same as input")
-                   : QString::fromStdString(m_localization.Translate(layout));
+    const std::string layout = TextAt(*resampler, IFormatCodecAudio::TAG_LAYOUT);
+    if (layout == IFormatCodecAudio::TAG_CH_LAYOUT_UNKNOWN)
+        channels = tr("Same as input");
+    else if (!layout.empty())
+        channels = QString::fromStdString(m_localization.Translate(layout));
 }
 
 void PresetTreeWidget::GetVideoStreamDescription(const Core::Property& stream, QString& codec, QString& frameSize)
 {
     using Proc::IResize;
-    codec = QString::fromStdString(m_localization.Translate(
-        stream[IPreset::KEY_FILTER_VIDEO_CODEC][Conf::IFormatCodec::TAG_CODEC_ID].GetString()));
+    codec = CodecText(m_localization, stream, IPreset::KEY_FILTER_VIDEO_CODEC);
+    frameSize.clear();
 
-    const Core::Property& resizer = stream[Proc::IFilterResize::CLASS_ID][IResize::CLASS_ID];
-    const std::string& mode = resizer[IResize::FRAME_SIZE_MODE].GetString();
+    const Core::Property* resizer = NodeAt(stream, JoinPath(Proc::IFilterResize::CLASS_ID, IResize::CLASS_ID));
+    const std::string mode = resizer ? TextAt(*resizer, IResize::FRAME_SIZE_MODE) : std::string();
+    if (mode.empty())
+        return;
     if (mode != IResize::FRAME_SIZE_CUSTOM) {
         frameSize = QString::fromStdString(m_localization.Translate(mode));
         return;
     }
 
-    try {
-        const QString width = QString::number(resizer[Conf::IFormatCodecVideo::TAG_WIDTH].GetInt64());
-        const QString height = QString::number(resizer[Conf::IFormatCodecVideo::TAG_HEIGHT].GetInt64());
-        const std::string& resizeMode = resizer[IResize::MODE].GetString();
-        const QString prefix = resizeMode == IResize::MODE_SMART_FIT ? tr("fit to")
-                               : resizeMode == IResize::MODE_UP_TO   ? tr("up to")
-                                                                     : QString();
-        frameSize = prefix.isEmpty() ? QStringLiteral("%1x%2").arg(width, height)
-                                     : QStringLiteral("%1 %2x%3").arg(prefix, width, height);
-    } catch (const Core::PropertyException& error) {
-        LOG(ERROR) << "Exception has been caught while getting frame sizes with custom resolution. Details: "
-                   << boost::diagnostic_information(error);
+    const std::optional<long long> width = WholeNumberAt(*resizer, Conf::IFormatCodecVideo::TAG_WIDTH);
+    const std::optional<long long> height = WholeNumberAt(*resizer, Conf::IFormatCodecVideo::TAG_HEIGHT);
+    if (!width || !height) {
+        LOG(ERROR) << "Exception has been caught while getting frame sizes with custom resolution. Details: the "
+                   << (width ? "height" : "width") << " is no whole number";
         frameSize = QString::fromStdString(m_localization.Translate(IResize::FRAME_SIZE_CUSTOM));
+        return;
     }
+    const std::string resizeMode = TextAt(*resizer, IResize::MODE);
+    const QString prefix = resizeMode == IResize::MODE_SMART_FIT ? tr("fit to")
+                           : resizeMode == IResize::MODE_UP_TO   ? tr("up to")
+                                                                 : QString();
+    const QString size = QString::number(*width) % QLatin1Char('x') % QString::number(*height);
+    frameSize = prefix.isEmpty() ? size : prefix % QLatin1Char(' ') % size;
 }
 
 QTreeWidgetItem* PresetTreeWidget::NewPresetRow(const boost::intrusive_ptr<const IPreset>& preset, RowKind kind)
@@ -334,6 +367,8 @@ void PresetTreeWidget::FillPresetsSearch()
 {
     m_ui->searchTree->clear();
     m_searchItems.clear();
+    // The first lookup by id indexes the new rows.
+    m_searchIndexWrites.reset();
 
     m_searchItems = BuildPresetRows(m_presets, RowKind::Search).rows;
     m_ui->searchTree->addTopLevelItems(m_searchItems);
@@ -411,7 +446,7 @@ void PresetTreeWidget::FillGroupTab(const GroupTab& tab)
 QTreeWidgetItem* PresetTreeWidget::CreatePresetGroupItem(const std::string& groupTag)
 {
     auto row = std::make_unique<QTreeWidgetItem>();
-    row->setData(0, TitleTextRole, QString::fromStdString(m_presetStorage->LocalizedName(groupTag)));
+    row->setData(0, TitleTextRole, Isolated(QString::fromStdString(m_presetStorage->LocalizedName(groupTag))));
     row->setData(0, BadgeRole, static_cast<int>(NoBadgeRole));
     row->setData(0, NeedsElideRole, true);
     return row.release();
@@ -520,9 +555,14 @@ void PresetTreeWidget::ElideTextInItems(QList<QTreeWidgetItem*> rows)
 
 QExplicitlySharedDataPointer<const PresetRowLook> PresetTreeWidget::CurrentRowLook(const QFont& font) const
 {
-    if (!m_rowLook
-        || !m_rowLook->IsFor(font, m_presetTitleColor, m_presetDescriptionColor, m_presetDescriptionFontSize))
-        m_rowLook = new PresetRowLook(font, m_presetTitleColor, m_presetDescriptionColor, m_presetDescriptionFontSize);
+    // The look keeps the texts that it made, as many as a few refills make; the texts of deleted presets go
+    // with it.
+    const int enough = 4 * static_cast<int>(m_presets.size()) + 1024;
+    if (!m_rowLook || m_rowLook->rowTexts.size() > enough
+        || !m_rowLook->IsFor(font, m_presetTitleColor, m_presetDescriptionColor, m_presetDescriptionFontSize,
+                             layoutDirection()))
+        m_rowLook = new PresetRowLook(font, m_presetTitleColor, m_presetDescriptionColor, m_presetDescriptionFontSize,
+                                      layoutDirection());
     return m_rowLook;
 }
 
@@ -543,16 +583,10 @@ void PresetTreeWidget::ElideTextInItem(QTreeWidgetItem* row)
     }
 
     const QFont font = tree->font();
-    QExplicitlySharedDataPointer<const PresetRowLook> look = CurrentRowLook(font);
-    if (auto* presetRow = dynamic_cast<PresetRow*>(row)) {
-        // A preset row makes its texts when they are first read: the tree reads only those it paints.
-        presetRow->Elide(std::move(look), width);
-    } else {
-        const PresetRowTexts texts = MakeRowTexts(*look, row->data(0, TitleTextRole).toString(),
-                                                  row->data(0, DescriptionTextRole).toString(), width);
-        row->setData(0, Qt::ToolTipRole, texts.toolTip);
-        row->setData(0, Qt::DisplayRole, texts.display);
-    }
+    const PresetRowTexts texts = MakeRowTexts(*CurrentRowLook(font), row->data(0, TitleTextRole).toString(),
+                                              row->data(0, DescriptionTextRole).toString(), width);
+    row->setData(0, Qt::ToolTipRole, texts.toolTip);
+    row->setData(0, Qt::DisplayRole, texts.display);
     m_itemDelegate->SetDefaultFont(font);
     row->setData(0, NeedsElideRole, false);
 }

@@ -5,6 +5,7 @@
 #include <Gui/Tevrin/TevrinExport.h>
 
 #include <QColor>
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QSharedDataPointer>
@@ -190,6 +191,8 @@ protected:
     void FilterPresets(const QString& text);
 
     QTreeWidgetItem* PresetItemByPresetId(const std::string& presetId, const QList<QTreeWidgetItem*>& rows) const;
+    /// The Search row of \a presetId, as PresetItemByPresetId() finds it among the Search rows.
+    QTreeWidgetItem* SearchRowByPresetId(const std::string& presetId) const;
     QTreeWidgetItem* GroupItemById(const std::string& groupTag, QList<QTreeWidgetItem*> rows);
     void ScrollToGroup(QTreeWidgetItem* group);
 
@@ -304,6 +307,10 @@ private:
     QList<QTreeWidgetItem*> m_formatGroupItems;
     QList<QTreeWidgetItem*> m_imageGroupItems;
     QList<QTreeWidgetItem*> m_searchItems;
+    /// The first Search row of each preset id, made when a lookup first needs it after a fill, and made
+    /// anew once the id of a row that it holds was written.
+    mutable QHash<QString, QTreeWidgetItem*> m_searchRowsById;
+    mutable std::optional<quint64> m_searchIndexWrites;
     /// The search text, case-folded, that the Search rows follow; empty while they all show.
     QString m_searchFilterText;
     QColor m_presetTitleColor;

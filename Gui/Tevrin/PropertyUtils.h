@@ -51,6 +51,14 @@ TEVRIN_EXPORT std::optional<Core::Property> SameValueAs(PropertyTypes kind, cons
 /// Whether \a item holds \a value, also in the item's own kind: the integer 44100 holds the text "44100".
 TEVRIN_EXPORT bool HoldsSameValue(const Core::Property& item, const Core::Property& value);
 
+/// The text that \a node holds under \a name: a stream's type, a format's container, a codec's identifier. Empty
+/// where it holds none, or a value of another kind, which names nothing that the host knows.
+inline std::string TextAt(const Core::Property& node, const std::string& name)
+{
+    const auto child = node.FindChild(name);
+    return child != node.end() && child->GetType() == PropertyTypes::String ? child->GetString() : std::string();
+}
+
 /// The whole number at \a path of \a data, also one of another kind that stands for it (720.0); nothing
 /// where the path is missing or holds no whole number.
 TEVRIN_EXPORT std::optional<long long> WholeNumberAt(const Core::Property& data, const std::string& path);

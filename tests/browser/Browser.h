@@ -19,6 +19,8 @@ public:
 
     using PresetTreeWidget::CreatePresetWidgetItem;
     using PresetTreeWidget::CurrentTreeWidget;
+    using PresetTreeWidget::GetAudioStreamDescription;
+    using PresetTreeWidget::GetVideoStreamDescription;
     using PresetTreeWidget::PresetGroupIcon;
     using PresetTreeWidget::PresetIcon;
     using PresetTreeWidget::ScrollToGroup;

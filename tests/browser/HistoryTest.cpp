@@ -2,6 +2,11 @@
 
 #include <Gui/Tevrin/Settings.h>
 
+#include <QDataStream>
+
+#include <algorithm>
+#include <functional>
+
 namespace Zelnor::Test {
 namespace {
 
@@ -168,6 +173,71 @@ TEST_F(History, ABadgeOfASearchRowShowsOnItsLastUsedRow)
     EXPECT_EQ(tree->topLevelItem(8)->data(0, Gui::BadgeRole), static_cast<int>(Gui::LosslessBadgeRole));
     EXPECT_EQ(tree->topLevelItem(9)->data(0, Gui::BadgeRole), static_cast<int>(Gui::NoBadgeRole));
     EXPECT_FALSE(browser->GetPresetAdditionalIcon(IdOf(searchRow)).isNull());
+}
+
+// The browser finds a preset's Search row as the first Search row that holds its id now, also after a caller
+// changed the ids of rows, through any way of writing them.
+TEST_F(History, ABadgeComesFromTheFirstSearchRowThatHoldsTheIdNow)
+{
+    using Change = std::function<void(const QList<QTreeWidgetItem*>& rows, const std::string& id)>;
+    const auto written = [](QTreeWidgetItem* row, const std::string& id) {
+        row->setData(0, Gui::PresetIdRole, QString::fromStdString(id));
+    };
+    const auto streamed = [](QTreeWidgetItem* row, const std::string& id) {
+        QTreeWidgetItem source(*row);
+        source.setData(0, Gui::PresetIdRole, QString::fromStdString(id));
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << source;
+        QDataStream in(bytes);
+        in >> *row;
+    };
+    const auto assigned = [](QTreeWidgetItem* row, const std::string& id) {
+        QTreeWidgetItem source(*row);
+        source.setData(0, Gui::PresetIdRole, QString::fromStdString(id));
+        *row = source;
+    };
+    const std::vector<std::pair<const char*, Change>> changes{
+        {"nothing", [](const QList<QTreeWidgetItem*>&, const std::string&) {}},
+        {"the row's id written",
+         [&](const QList<QTreeWidgetItem*>& rows, const std::string&) { written(rows[5], "a"); }},
+        {"an earlier row's written to it",
+         [&](const QList<QTreeWidgetItem*>& rows, const std::string& id) { written(rows[2], id); }},
+        {"a later row's written to it",
+         [&](const QList<QTreeWidgetItem*>& rows, const std::string& id) { written(rows[9], id); }},
+        {"an earlier row's read from a stream",
+         [&](const QList<QTreeWidgetItem*>& rows, const std::string& id) { streamed(rows[3], id); }},
+        {"the row's assigned another's",
+         [&](const QList<QTreeWidgetItem*>& rows, const std::string&) { assigned(rows[5], "b"); }},
+        {"the row's given back after it was written",
+         [&](const QList<QTreeWidgetItem*>& rows, const std::string& id) {
+             written(rows[5], "c");
+             written(rows[5], id);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        TestBrowser view;
+        view.Initialize(storage);
+        const QList<QTreeWidgetItem*> rows = PresetRows(view.findChild<QTreeWidget*>("searchTree"));
+        for (int i = 0; i < rows.size(); ++i)
+            rows[i]->setData(0, Gui::BadgeRole, Gui::LosslessBadgeRole + i % 5);
+        const std::string id = IdOf(rows[5]);
+        // A first use, so that whatever the browser keeps to find the rows is made before the change.
+        view.AddPresetToLastUsedHistory(IdOf(rows[7]));
+
+        change(rows, id);
+        view.AddPresetToLastUsedHistory(id);
+        const auto first =
+            std::find_if(rows.begin(), rows.end(), [&](const QTreeWidgetItem* row) { return IdOf(row) == id; });
+        const QVariant badge =
+            first == rows.end() ? QVariant(static_cast<int>(Gui::NoBadgeRole)) : (*first)->data(0, Gui::BadgeRole);
+        EXPECT_EQ(LastUsedOf(view).back(), id);
+        EXPECT_EQ(view.findChild<QTreeWidget*>("lastUsedTree")->topLevelItem(9)->data(0, Gui::BadgeRole), badge);
+        const QIcon icon = view.GetPresetAdditionalIcon(id);
+        EXPECT_EQ(icon.cacheKey(), first == rows.end() ? QIcon().cacheKey()
+                                                       : (*first)->data(0, badge.toInt()).value<QIcon>().cacheKey());
+    }
 }
 
 } // namespace

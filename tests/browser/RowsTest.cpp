@@ -1,13 +1,24 @@
 #include "Browser.h"
 
 #include <support/Mutations.h>
+#include <support/WrappedStorage.h>
 
+#include <Conf/IFormatCodec.h>
+#include <Conf/IFormatCodecAudio.h>
+#include <Conf/IFormatCodecVideo.h>
 #include <Proc/Filters.h>
 
 #include <QDataStream>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <map>
+#include <random>
 
 namespace Zelnor::Test {
 namespace {
@@ -25,12 +36,13 @@ protected:
         return row->data(0, Gui::DescriptionTextRole).toString();
     }
 
-    /// What a row's rich text reads as.
+    /// What a row's rich text reads as; the marks of direction that keep a preset's texts apart show nothing.
     static QString Shown(const QString& html)
     {
         QTextDocument document;
         document.setHtml(html);
-        return document.toPlainText();
+        return document.toPlainText().remove(
+            QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]")));
     }
 
     static QImage ImageOf(const QIcon& icon)
@@ -91,7 +103,8 @@ TEST_F(Rows, DescribeTheirStreams)
     EXPECT_EQ(Description(noStreams), "Original codec");
 }
 
-TEST_F(Rows, ABrokenStreamIsLoggedAndTheRowStillMade)
+// A setting that a description cannot read leaves out its own part alone.
+TEST_F(Rows, ASettingThatCannotBeReadLeavesOutItsOwnPart)
 {
     const Log log;
     const Conf::PresetPtr noWidth = WithStream("mp4-720p", 0, [](Property& s) {
@@ -102,11 +115,15 @@ TEST_F(Rows, ABrokenStreamIsLoggedAndTheRowStillMade)
     ASSERT_EQ(log.Errors().size(), 1U);
     EXPECT_THAT(log.Errors()[0], HasSubstr("getting frame sizes with custom resolution"));
 
-    const Conf::PresetPtr noResampler =
-        WithStream("mp4-720p", 1, [](Property& s) { s.CopyDataFrom(Without(s, Proc::IFilterResample::CLASS_ID)); });
-    EXPECT_EQ(Description(noResampler), "Original codec, AAC");
-    ASSERT_EQ(log.Errors().size(), 2U);
-    EXPECT_THAT(log.Errors()[1], HasSubstr("processing preset with name MP4 H.264, HD 720p. Details: "));
+    const auto noResampler = [](Property& s) { s.CopyDataFrom(Without(s, Proc::IFilterResample::CLASS_ID)); };
+    EXPECT_EQ(Description(WithStream("mp4-720p", 1, noResampler)), "H.264, AAC, 1280x720");
+    EXPECT_EQ(Description(WithStream("mp3-speech", 0, noResampler)), "MP3");
+    const auto rateAsDouble = [](Property& s) {
+        s.ChildByPath(JoinPath(Proc::IFilterResample::CLASS_ID, Proc::IResample::CLASS_ID, "sampleRate")) = 22050.0;
+    };
+    EXPECT_EQ(Description(WithStream("mp3-speech", 0, rateAsDouble)), "MP3, 22050, Mono");
+    const auto noCodec = [](Property& s) { s.CopyDataFrom(Without(s, "videoCodec")); };
+    EXPECT_EQ(Description(WithStream("mp4-720p", 0, noCodec)), "Original codec, AAC, 1280x720");
 
     EXPECT_THROW(browser->CreatePresetWidgetItem(nullptr), std::invalid_argument);
 }
@@ -116,7 +133,8 @@ TEST_F(Rows, CarryTheirPresetAndNoBadge)
     const std::unique_ptr<QTreeWidgetItem> row(browser->CreatePresetWidgetItem(BuiltIn("mkv-hevc-surround")));
     EXPECT_EQ(row->data(0, Gui::PresetIdRole), "mkv-hevc-surround");
     EXPECT_EQ(row->data(0, Gui::PresetExtensionRole), "mkv");
-    EXPECT_EQ(row->data(0, Gui::TitleTextRole), "MKV H.265, Full HD with 5.1 sound (*.mkv)");
+    EXPECT_EQ(row->data(0, Gui::TitleTextRole).toString(),
+              QString::fromUtf8("\u2068MKV H.265, Full HD with 5.1 sound\u2069 (*.\u2068mkv\u2069)"));
     EXPECT_EQ(row->data(0, Gui::BadgeRole), static_cast<int>(Gui::NoBadgeRole));
     EXPECT_EQ(row->data(0, Gui::NeedsElideRole), true);
     EXPECT_TRUE(row->text(0).isEmpty());
@@ -347,6 +365,285 @@ TEST_F(Rows, ASelectedRowIsFilledWithTheBackgroundAcrossItsWidth)
     EXPECT_EQ(shot.pixelColor(rect.left() + 1, rect.top() + 1), QColor("#71c6ed"));
     EXPECT_EQ(shot.pixelColor(rect.right() - 1, rect.bottom() - 1), QColor("#71c6ed"));
     EXPECT_GE(rect.height(), 43);
+}
+
+/// The parts of a preset's description, each with the settings of the stream that it is read from.
+struct DescribedPart
+{
+    QString text;
+    std::vector<std::string> paths;
+};
+
+/// The parts that the description of \a preset shows of the stream \a index: those of the last video stream and
+/// of the last audio stream, which are the ones that count.
+std::vector<DescribedPart> PartsOfStream(TestBrowser& browser, const Conf::PresetPtr& preset, unsigned index)
+{
+    using Conf::IFormatCodecAudio;
+    using Proc::IResize;
+    int lastVideo = -1;
+    int lastAudio = -1;
+    for (unsigned i = 0; i < preset->GetStreamCount(); ++i) {
+        const Property& type = preset->GetStream(i)[Conf::IPreset::KEY_TYPE_ID];
+        (type.GetString() == Conf::IPreset::STREAM_TYPE_VIDEO ? lastVideo : lastAudio) = static_cast<int>(i);
+    }
+    const Property& stream = preset->GetStream(index);
+    const std::string codecId = Conf::IFormatCodec::TAG_CODEC_ID;
+    QString codec;
+    if (static_cast<int>(index) == lastVideo) {
+        QString frameSize;
+        browser.GetVideoStreamDescription(stream, codec, frameSize);
+        const std::string resizer = JoinPath(Proc::IFilterResize::CLASS_ID, IResize::CLASS_ID);
+        return {{codec, {JoinPath(Conf::IPreset::KEY_FILTER_VIDEO_CODEC, codecId)}},
+                {frameSize,
+                 {JoinPath(resizer, IResize::FRAME_SIZE_MODE), JoinPath(resizer, Conf::IFormatCodecVideo::TAG_WIDTH),
+                  JoinPath(resizer, Conf::IFormatCodecVideo::TAG_HEIGHT), JoinPath(resizer, IResize::MODE)}}};
+    }
+    if (static_cast<int>(index) != lastAudio)
+        return {};
+    QString sampleRate;
+    QString channels;
+    browser.GetAudioStreamDescription(stream, codec, sampleRate, channels);
+    const std::string resampler = JoinPath(Proc::IFilterResample::CLASS_ID, Proc::IResample::CLASS_ID);
+    return {{codec, {JoinPath(Conf::IPreset::KEY_FILTER_AUDIO_CODEC, codecId)}},
+            {sampleRate, {JoinPath(resampler, IFormatCodecAudio::TAG_SAMPLE_RATE)}},
+            {channels, {JoinPath(resampler, IFormatCodecAudio::TAG_LAYOUT)}}};
+}
+
+/// Whether a change at \a path changes what is read at one of \a paths: it lies at one of them, above or below.
+bool Touches(const std::string& path, const std::vector<std::string>& paths)
+{
+    const auto within = [](const std::string& inner, const std::string& outer) {
+        return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0
+               && inner.compare(outer.size(), Property::SEPARATOR.size(), Property::SEPARATOR) == 0;
+    };
+    return std::any_of(paths.begin(), paths.end(), [&](const std::string& read) {
+        return path == read || within(read, path) || within(path, read);
+    });
+}
+
+// Every setting of every stream of every built-in preset, changed as a preset from elsewhere may hold it: the
+// description changes at most in the part that the setting gives, and not at all for the same value in
+// another kind.
+TEST_F(Rows, ADescriptionChangesOnlyInThePartOfAChangedSetting)
+{
+    int compared = 0;
+    for (const Conf::PresetPtr& preset : storage->GetPresets()) {
+        const QString described = Description(preset);
+        const QStringList before = described.split(QStringLiteral(", "));
+        for (unsigned index = 0; index < preset->GetStreamCount(); ++index) {
+            const std::vector<DescribedPart> parts = PartsOfStream(*browser, preset, index);
+            const Property stream = preset->GetStream(index);
+            for (const Mutation& mutation : MutationsOf(stream)) {
+                // A stream of another type is another description.
+                if (Touches(mutation.path, {Conf::IPreset::KEY_TYPE_ID}))
+                    continue;
+                Conf::EditablePresetPtr mutated = CopyOf(preset);
+                mutated->SetStream(index, Mutated(stream, mutation));
+                const QString description = Description(mutated);
+                SCOPED_TRACE(preset->GetId() + " stream " + std::to_string(index) + ": " + mutation.path + " "
+                             + mutation.what);
+                ++compared;
+                const auto touched = [&](const DescribedPart& part) { return Touches(mutation.path, part.paths); };
+                const long changed = std::count_if(parts.begin(), parts.end(), touched);
+                if (mutation.sameValue || changed == 0) {
+                    EXPECT_EQ(description, described);
+                    continue;
+                }
+                const QStringList after = description.split(QStringLiteral(", "));
+                for (const DescribedPart& part : parts) {
+                    if (!touched(part) && !part.text.isEmpty() && before.contains(part.text)) {
+                        EXPECT_TRUE(after.contains(part.text)) << description.toStdString();
+                    }
+                }
+                const long added = std::count_if(after.begin(), after.end(),
+                                                 [&](const QString& text) { return !before.contains(text); });
+                EXPECT_LE(added, changed) << description.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(compared, 10000);
+}
+
+/// Whether the characters of \a html that are the library's own, those outside every isolate, follow one
+/// another from left to right on each line, as they do when no text of a preset is there.
+bool OwnTextReadsInOrder(const QString& html, const QFont& font)
+{
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setHtml(html);
+    document.size();
+    const QTextBlock block = document.begin();
+    const QString text = block.text();
+    const QTextLayout* layout = block.layout();
+    int open = 0;
+    int line = -1;
+    qreal last = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c >= 0x2066 && c <= 0x2068) {
+            ++open;
+            continue;
+        }
+        if (c == 0x2069 || open > 0 || text.at(i) == QChar::LineSeparator) {
+            open -= c == 0x2069 && open > 0 ? 1 : 0;
+            continue;
+        }
+        const QTextLine at = layout->lineForTextPosition(i);
+        const qreal x = at.cursorToX(i);
+        if (at.lineNumber() == line && x <= last)
+            return false;
+        line = at.lineNumber();
+        last = x;
+    }
+    return open == 0;
+}
+
+/// A text with direction marks drawn into it: embeddings, overrides and isolates, paired or not, and letters
+/// of both directions.
+QString WithMarks(std::mt19937& draw, QString text)
+{
+    static const std::vector<QString> marks{
+        "\u202A", "\u202B", "\u202C", "\u202D",       "\u202E",       "\u2066",       "\u2067",       "\u2068",
+        "\u2069", "\u200E", "\u200F", "\u05D0\u05D1", "\u0627\u0644", "\u202E\u202C", "\u2067\u2069", "\u202B\u2066"};
+    const int count = 1 + static_cast<int>(draw() % 3);
+    for (int i = 0; i < count; ++i)
+        text.insert(static_cast<int>(draw() % (text.size() + 1)), marks.at(draw() % marks.size()));
+    return text;
+}
+
+// The name, the extension and the group's title are the preset's own texts: whatever direction marks they hold,
+// the rest of the row and its tool tip read as they do without them, and a search still finds the name.
+TEST_F(Rows, ReadInOrderWhateverMarksAPresetsTextsHold)
+{
+    std::mt19937 draw(2027);
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) {
+        Property data = CopyOf(BuiltIn(i % 2 ? "mp4-720p" : "mp3-speech"))->GetData();
+        data["name"] = WithMarks(draw, QStringLiteral("Mine %1 with a name").arg(i)).toStdString();
+        data["extension"] = WithMarks(draw, QStringLiteral("mp4")).toStdString();
+        if (i % 5 == 0)
+            data["name"] = (data["name"].GetString() + "\u202E");
+        const Conf::EditablePresetPtr preset = Conf::Preset::Create(data);
+        preset->SetId("");
+        storage->SetPreset(preset);
+        names.push_back(data["name"].GetString());
+    }
+    auto wrapped = boost::intrusive_ptr<WrappedStorage>(new WrappedStorage(storage));
+    std::map<std::string, std::string> groupNames;
+    wrapped->distortGroupName = [&](std::string& name) {
+        const auto known = groupNames.find(name);
+        name = known != groupNames.end()
+                   ? known->second
+                   : (groupNames[name] = WithMarks(draw, QString::fromStdString(name)).toStdString());
+    };
+    TestBrowser view;
+    view.Initialize(wrapped);
+    const QFont font = view.findChild<QTreeWidget*>("lastUsedTree")->font();
+
+    int rows = 0;
+    for (const char* name : {"lastUsedTree", "devicesTree", "formatsTree", "imagesTree", "searchTree"}) {
+        auto* tree = view.findChild<QTreeWidget*>(name);
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QTreeWidgetItem* row = *it;
+            SCOPED_TRACE(Shown(row->text(0)).toStdString());
+            EXPECT_TRUE(OwnTextReadsInOrder(row->text(0), font));
+            EXPECT_TRUE(row->toolTip(0).isEmpty() || OwnTextReadsInOrder(row->toolTip(0), font));
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 200);
+    EXPECT_EQ(groupNames.size(), 0U + view.findChild<QTreeWidget*>("formatsTree")->topLevelItemCount()
+                                     + view.findChild<QTreeWidget*>("devicesTree")->topLevelItemCount()
+                                     + view.findChild<QTreeWidget*>("imagesTree")->topLevelItemCount());
+
+    view.ShowSearch();
+    auto* search = view.findChild<QLineEdit*>("search");
+    auto* searchTree = view.findChild<QTreeWidget*>("searchTree");
+    for (const std::string& name : names) {
+        search->setText(QString::fromStdString(name));
+        const QList<QTreeWidgetItem*> shown = PresetRows(searchTree);
+        ASSERT_EQ(shown.size(), 1) << name;
+        EXPECT_EQ(shown[0]->data(0, Gui::PresetNameRole).toString().toStdString(), name);
+    }
+
+    if (qEnvironmentVariableIsSet("TEVRIN_SCREENSHOTS")) {
+        search->setText(QStringLiteral("Mine"));
+        view.resize(460, 600);
+        Show(view);
+        view.ShowSearch();
+        ProcessEvents();
+        view.grab().save(qEnvironmentVariable("TEVRIN_SCREENSHOTS") + "/browser-marked-names.png");
+    }
+}
+
+/// What a drag of \a index packs: the roles of each row, as the model encodes them.
+QMap<int, QVariant> DraggedData(const QAbstractItemModel& model, const QModelIndex& index)
+{
+    const std::unique_ptr<QMimeData> packed(model.mimeData({index}));
+    QByteArray bytes = packed->data(QStringLiteral("application/x-qabstractitemmodeldatalist"));
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    int row = 0;
+    int column = 0;
+    QMap<int, QVariant> roles;
+    in >> row >> column >> roles;
+    return roles;
+}
+
+// Every reader of a row gets the texts that painting shows: a copy, an assignment, a stream, a clone of its
+// group, the model's item data and what a drag packs.
+TEST_F(Rows, GiveEveryReaderTheTextsThatPaintingShows)
+{
+    SaveUserPreset("A preset whose name is long enough to be cut in every tab of the browser, and then some");
+    int rows = 0;
+    int tips = 0;
+    for (const char* name : {"lastUsedTree", "devicesTree", "formatsTree", "imagesTree", "searchTree"}) {
+        QTreeWidget* tree = Tree(name);
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            QTreeWidgetItem* row = *it;
+            const QString text = row->text(0);
+            const QString tip = row->toolTip(0);
+            SCOPED_TRACE(Shown(text).toStdString());
+            ASSERT_FALSE(text.isEmpty());
+            ++rows;
+            tips += tip.isEmpty() ? 0 : 1;
+
+            const QTreeWidgetItem copy(*row);
+            QTreeWidgetItem assigned;
+            assigned = *row;
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << *row;
+            QTreeWidgetItem read;
+            QDataStream in(bytes);
+            in >> read;
+            for (const QTreeWidgetItem* reader :
+                 std::initializer_list<const QTreeWidgetItem*>{&copy, &assigned, &read}) {
+                EXPECT_EQ(reader->text(0), text);
+                EXPECT_EQ(reader->toolTip(0), tip);
+            }
+
+            const QModelIndex index = tree->model()->index(tree->indexOfTopLevelItem(row), 0);
+            const QModelIndex at =
+                row->parent() ? tree->model()->index(row->parent()->indexOfChild(row), 0,
+                                                     tree->model()->index(tree->indexOfTopLevelItem(row->parent()), 0))
+                              : index;
+            for (const QMap<int, QVariant>& roles : {tree->model()->itemData(at), DraggedData(*tree->model(), at)}) {
+                EXPECT_EQ(roles.value(Qt::DisplayRole).toString(), text);
+                EXPECT_EQ(roles.value(Qt::ToolTipRole).toString(), tip);
+            }
+
+            if (row->childCount() > 0) {
+                const std::unique_ptr<QTreeWidgetItem> clone(row->clone());
+                ASSERT_EQ(clone->childCount(), row->childCount());
+                for (int child = 0; child < row->childCount(); ++child) {
+                    EXPECT_EQ(clone->child(child)->text(0), row->child(child)->text(0));
+                    EXPECT_EQ(clone->child(child)->toolTip(0), row->child(child)->toolTip(0));
+                }
+            }
+        }
+    }
+    EXPECT_GT(rows, 150);
+    EXPECT_GE(tips, 4);
 }
 
 } // namespace

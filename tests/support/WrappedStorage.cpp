@@ -92,7 +92,10 @@ std::string WrappedStorage::LocalizedName(const Conf::PresetPtr& preset) const
 std::string WrappedStorage::LocalizedName(const std::string& groupTag) const
 {
     Before(Method::GroupName, groupTag);
-    return inner->LocalizedName(groupTag);
+    std::string name = inner->LocalizedName(groupTag);
+    if (distortGroupName)
+        distortGroupName(name);
+    return name;
 }
 
 std::string WrappedStorage::UserPresetName(const Conf::PresetPtr& preset) const

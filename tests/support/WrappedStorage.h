@@ -36,6 +36,8 @@ public:
     /// Turns each preset that GetPresets(), GetPresetsByTag() and GetPreset() would hand out into the one that
     /// they answer with: itself, another, a null, or one that fails.
     std::function<Conf::PresetPtr(const Conf::PresetPtr&)> distortPreset;
+    /// Turns a group's name into the one LocalizedName() answers with.
+    std::function<void(std::string&)> distortGroupName;
 
     const ClientAPI::PresetStoragePtr inner;
 
