@@ -980,6 +980,11 @@ std::vector<std::string> RandomUser::CheckStorage(const Allowed& allowed)
         Fail("presets were removed that the user did not delete");
     if (!allowed.deletedId.empty() && removed.empty() && m_modals.alerts.isEmpty())
         Fail("Delete removed nothing and said nothing");
+    // A preset that the dialog replaced or deleted is no longer the one from elsewhere.
+    for (const std::vector<std::string>* ids : {&changed, &removed}) {
+        for (const std::string& id : *ids)
+            m_foreign.erase(id);
+    }
     m_stores += static_cast<int>(stored.size());
     m_deletions += static_cast<int>(removed.size());
     m_stored = now;
@@ -1141,7 +1146,12 @@ void RandomUser::CheckKinds(const std::string& what, const Property& format)
                 const auto codec = filter.FindChild(Conf::IFormatCodec::TAG_CODEC_ID);
                 const bool named = filter.GetType() == PropertyTypes::Array && codec != filter.end()
                                    && codec->GetType() == PropertyTypes::String;
-                if (!named && formatHelper)
+                // Only a stream of the codec's own type is offered a codec; the DVD widget's bitrate block
+                // writes a video codec node into whichever stream holds its bitrate.
+                const std::string& ownType = filter.GetName() == IPreset::KEY_FILTER_AUDIO_CODEC
+                                                 ? IPreset::STREAM_TYPE_AUDIO
+                                                 : IPreset::STREAM_TYPE_VIDEO;
+                if (!named && formatHelper && TypeOf(stream) == ownType)
                     faults.push_back(where + " names no codec: " + Text(filter));
                 else if (named && !codec->GetString().empty())
                     check(where, CreateDataHelperAuto(filter.GetName(), codec->GetString()), filter);
