@@ -5,6 +5,7 @@
 #include <Conf/IPreset.h>
 #include <Gui/Tevrin/CodecSelectionDialog.h>
 #include <Gui/Tevrin/PresetNameDialog.h>
+#include <Gui/Tevrin/Settings.h>
 #include <Proc/Filters.h>
 
 #include <QAbstractSlider>
@@ -29,6 +30,7 @@
 #include <sanitizer/common_interface_defs.h>
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <sstream>
 
@@ -50,6 +52,31 @@ void PrintReplayOnDeath()
 {
     if (g_running)
         std::cerr << g_running->Replay() << '\n';
+}
+
+/// So does an assertion that fails.
+void PrintReplayOnAbort(int signal)
+{
+    PrintReplayOnDeath();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+/// So does an exception that nothing catches.
+[[noreturn]] void PrintReplayAndAbort()
+{
+    if (const std::exception_ptr error = std::current_exception()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& escaped) {
+            std::cerr << "An exception ended the application: " << escaped.what() << '\n';
+        } catch (...) {
+            std::cerr << "An exception of an unknown kind ended the application\n";
+        }
+    }
+    PrintReplayOnDeath();
+    std::signal(SIGABRT, SIG_DFL);
+    std::abort();
 }
 
 /// Where the settings widget of each filter of a stream lies in the dialog's form.
@@ -201,6 +228,7 @@ void ModalUser::Expect(std::optional<QString> name, bool overwrite)
     m_name = std::move(name);
     m_overwrite = overwrite;
     nameDialogs = 0;
+    yeses = 0;
     alerts.clear();
     hung = false;
     m_since.start();
@@ -218,6 +246,8 @@ void ModalUser::Answer(QWidget* modal)
         QAbstractButton* answer = box->button(QMessageBox::Yes)
                                       ? box->button(m_overwrite ? QMessageBox::Yes : QMessageBox::No)
                                       : box->button(QMessageBox::Ok);
+        if (answer && answer == box->button(QMessageBox::Yes))
+            ++yeses;
         if (answer)
             answer->click();
         else
@@ -258,16 +288,27 @@ void ModalUser::Answer(QWidget* modal)
 
 RandomUser::RandomUser(unsigned seed, Pool pool)
     : m_seed(seed)
+    , m_pool(pool)
     , m_random(seed)
     , m_storage(OpenStorage())
+    , m_host(m_storage)
     , m_browser(std::make_unique<Gui::PresetTreeWidget>())
 {
     g_running = this;
     __sanitizer_set_death_callback(PrintReplayOnDeath);
+    std::set_terminate(PrintReplayAndAbort);
+    std::signal(SIGABRT, PrintReplayOnAbort);
     if (pool == Pool::Foreign)
         AddForeignPresets(12);
-    m_browser->Initialize(m_storage);
+    if (pool == Pool::Odd) {
+        AddUserPresets(5);
+        DrawQuirks();
+        WrapStorage();
+    }
+    QObject::connect(Find<QTreeWidget>(m_browser.get(), "formatsTree")->model(),
+                     &QAbstractItemModel::modelAboutToBeReset, [this] { ++m_refills; });
     m_browser->resize(360, 500);
+    Bind();
     m_stored = Take();
     OpenDialog(nullptr);
 }
@@ -275,6 +316,13 @@ RandomUser::RandomUser(unsigned seed, Pool pool)
 RandomUser::~RandomUser()
 {
     g_running = nullptr;
+    std::set_terminate(nullptr);
+    std::signal(SIGABRT, SIG_DFL);
+    // The storage outlives the run in the windows that close now.
+    if (m_odd) {
+        m_odd->before = nullptr;
+        m_odd->distortPresets = nullptr;
+    }
 }
 
 void RandomUser::Run(int actions)
@@ -283,6 +331,7 @@ void RandomUser::Run(int actions)
     for (int i = 0; i < actions && !m_failed; ++i) {
         if (!DialogIsOpen()) {
             m_actions.emplace_back("reopen");
+            ArmQuirks();
             const Allowed allowed = Reopen(Chance(30), m_picked);
             m_picked.clear();
             Check("reopen", allowed);
@@ -301,6 +350,7 @@ void RandomUser::Run(int actions)
         Allowed allowed;
         m_loaded = false;
         m_modals.Expect(std::nullopt, false);
+        ArmQuirks();
         const auto act = [&](const std::string& name, auto&& run) {
             action = name;
             m_actions.push_back(name);
@@ -330,6 +380,8 @@ void RandomUser::Run(int actions)
             act("switch the tab", [this] { return SwitchTab(); });
         else if (dice < 92)
             act("browse", [this] { return Browse(); });
+        else if (m_pool == Pool::Odd && dice < 95)
+            act("the host stores a preset", [this] { return HostStores(); });
         else
             act("reopen", [this] { return Reopen(Chance(50), std::string()); });
         Check(action, allowed);
@@ -340,7 +392,10 @@ void RandomUser::Run(int actions)
     std::cerr << "Seed " << m_seed << ": " << m_actions.size() << " actions, " << m_stores << " stores, " << m_deletions
               << " deletions, " << m_loads << " loads checked, " << m_uneditedOks << " unedited OKs of a load, "
               << m_returned << " stored presets reopened, " << m_alerts << " alerts, " << refused
-              << " on a storage that cannot write\n";
+              << " on a storage that cannot write";
+    if (m_pool == Pool::Odd)
+        std::cerr << ", " << m_quirksDone << " odd doings of the storage";
+    std::cerr << '\n';
 }
 
 // Presets from elsewhere
@@ -561,6 +616,13 @@ QString RandomUser::RandomName()
     const Conf::PresetList presets = DialogPresets();
     if (!presets.empty() && Chance(25))
         return QString::fromStdString(presets[Random(static_cast<int>(presets.size()))]->GetName());
+    // Names of user presets that the storage holds, also where the dialog does not list them.
+    if (m_pool == Pool::Odd && Chance(25)) {
+        Conf::PresetList users;
+        m_host->GetPresetsByTag(IPreset::KEY_USER_PRESET, users);
+        if (!users.empty())
+            return QString::fromStdString(users[Random(static_cast<int>(users.size()))]->GetName());
+    }
     return fixed[Random(fixed.size())];
 }
 
@@ -598,7 +660,7 @@ RandomUser::Allowed RandomUser::SaveAs(bool typeFirst)
     m_modals.onNameDialog = nullptr;
     if (shown.IsEmpty())
         return {};
-    if (unwritable) {
+    if (unwritable || m_writeFailed) {
         // A refusal changes nothing in the dialog and loses no edit.
         if (Take() == m_stored && PresetNameDialog::CheckPresetNameIsValid(name) && m_modals.alerts.isEmpty())
             Fail("the storage refused to store, and the dialog said nothing");
@@ -610,7 +672,9 @@ RandomUser::Allowed RandomUser::SaveAs(bool typeFirst)
     }
     // The dialog loads what it stored.
     m_loaded = Take() != m_stored;
-    return {name.toStdString(), shown[IPreset::KEY_FORMAT], false, {}};
+    Allowed allowed{name.toStdString(), shown[IPreset::KEY_FORMAT], false, {}};
+    allowed.replacesOnlyAfterYes = true;
+    return allowed;
 }
 
 RandomUser::Allowed RandomUser::Ok(bool typeFirst)
@@ -631,13 +695,15 @@ RandomUser::Allowed RandomUser::Ok(bool typeFirst)
         m_actions.back() += ", on a storage that cannot write";
         const UnwritableStorage failing;
         ClickCentre(ok);
+    } else {
+        ClickCentre(ok);
+    }
+    if (unwritable || m_writeFailed) {
         // Unless it returns the unedited preset, the refused OK keeps the dialog open as it was.
         if (m_dialog->isVisible() && m_dialog->GetConvertationPreset() != resultBefore)
             Fail("a refused OK changed the dialog's result");
         if (m_dialog->isVisible() || m_dialog->GetConvertationPreset() != preset)
             return {};
-    } else {
-        ClickCentre(ok);
     }
     if (m_dialog->isVisible())
         return {};
@@ -720,16 +786,18 @@ RandomUser::Allowed RandomUser::Reopen(bool restart, const std::string& initialI
         m_actions.back() += ", restarting the storage";
         m_dialog.reset();
         ProcessEvents();
-        m_storage = OpenStorage();
-        m_browser->Initialize(m_storage);
+        m_storage = m_host = OpenStorage();
         // What was stored is there after a restart.
         const Snapshot reopened = Take();
         if (reopened != m_stored)
             Fail("the storage holds other presets after a restart");
         m_stored = reopened;
+        if (m_pool == Pool::Odd)
+            WrapStorage();
+        Bind();
     }
-    Conf::PresetPtr initial = initialId.empty() ? nullptr : m_storage->GetPreset(initialId);
-    const Conf::PresetList& presets = m_storage->GetPresets();
+    Conf::PresetPtr initial = initialId.empty() ? nullptr : m_host->GetPreset(initialId);
+    const Conf::PresetList& presets = m_host->GetPresets();
     if (!initial && Chance(70)) {
         const int foreign = ForeignIndex(presets);
         initial = presets[foreign >= 0 && Chance(50) ? foreign : Random(static_cast<int>(presets.size()))];
@@ -797,11 +865,15 @@ RandomUser::Allowed RandomUser::Browse()
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
         QObject::disconnect(connection);
         if (!picked.empty()) {
-            if (!m_storage->GetPreset(picked))
+            if (!m_host->GetPreset(picked))
                 Fail("the browser picked the unknown preset " + picked);
             if (picked != id)
                 Fail("the browser picked " + picked + " for a click on " + id);
             m_browser->AddPresetToLastUsedHistory(picked);
+            m_history.erase(std::remove(m_history.begin(), m_history.end(), picked), m_history.end());
+            m_history.push_back(picked);
+            while (static_cast<int>(m_history.size()) > Gui::Settings::lastUsedPresetsHistoryLengthDefault)
+                m_history.pop_front();
             // The host opens the dialog on the picked preset.
             m_picked = picked;
             m_dialog->hide();
@@ -812,12 +884,39 @@ RandomUser::Allowed RandomUser::Browse()
 
 // The dialog as the user sees it
 
+// The host that calls these meets what the storage throws; a failure of a read that works again the next time
+// is the host's to show. Anything else is the library's.
+void RandomUser::Bind()
+{
+    const int failedReads = m_failedReads;
+    try {
+        m_browser->Initialize(m_storage);
+    } catch (const std::exception& error) {
+        if (m_failedReads == failedReads)
+            Fail(std::string("an exception escaped from the browser's Initialize: ") + error.what());
+        else if (!m_actions.empty())
+            m_actions.back() += " (the browser's Initialize met a failed read)";
+    }
+}
+
 void RandomUser::OpenDialog(const Conf::PresetPtr& initial)
 {
     m_dialog.reset();
     ProcessEvents();
     m_initial = initial;
-    m_dialog = std::make_unique<Gui::PresetDialog>(m_storage, m_storage->GetPresets(), initial, true, nullptr);
+    const Conf::PresetList presets = m_builtInsOnly ? StandIn::BuiltInPresets().presets : HostList();
+    const int failedReads = m_failedReads;
+    try {
+        m_dialog = std::make_unique<Gui::PresetDialog>(m_storage, presets, initial, true, nullptr);
+    } catch (const std::exception& error) {
+        if (m_failedReads == failedReads)
+            Fail(std::string("an exception escaped from the dialog's constructor: ") + error.what());
+        else
+            m_actions.back() += " (the dialog's constructor met a failed read, and the host opens it again)";
+        m_quiet = true;
+        m_dialog = std::make_unique<Gui::PresetDialog>(m_storage, presets, initial, true, nullptr);
+        m_quiet = false;
+    }
     m_dialog->show();
     m_dialog->activateWindow();
     ProcessEvents();
@@ -832,7 +931,8 @@ Conf::PresetList RandomUser::DialogPresets() const
 {
     Conf::PresetList presets = StandIn::BuiltInPresets().presets;
     const Conf::PresetList users = m_dialog->GetUserPresets();
-    presets.insert(presets.end(), users.begin(), users.end());
+    std::copy_if(users.begin(), users.end(), std::back_inserter(presets),
+                 [](const Conf::PresetPtr& preset) { return preset != nullptr; });
     return presets;
 }
 
@@ -886,7 +986,7 @@ Property RandomUser::Shown(Property copy) const
 RandomUser::Snapshot RandomUser::Take() const
 {
     Snapshot snapshot;
-    for (const Conf::PresetPtr& preset : m_storage->GetPresets())
+    for (const Conf::PresetPtr& preset : m_host->GetPresets())
         snapshot[preset->GetId()] = Text(preset->GetData());
     return snapshot;
 }
@@ -912,7 +1012,7 @@ void RandomUser::CheckAfter(const std::string& action, const Allowed& allowed)
     m_alerts += static_cast<int>(m_modals.alerts.size());
     // What a user typed is stored in the kinds of its settings, and what was stored comes back as it is.
     for (const std::string& id : CheckStorage(allowed)) {
-        if (const Conf::PresetPtr preset = m_storage->GetPreset(id))
+        if (const Conf::PresetPtr preset = m_host->GetPreset(id))
             CheckKinds("the stored " + id, preset->GetFormat());
         CheckStoredReturnsItself(id);
     }
@@ -946,6 +1046,13 @@ std::vector<std::string> RandomUser::CheckStorage(const Allowed& allowed)
             removed.push_back(id);
     }
 
+    // What another part of the host stored during the action is no doing of the library's.
+    const auto byHost = [this, &now](const std::string& id) {
+        return m_hostNames.count(Conf::Preset::Create(Gui::Deserialized(now.at(id)))->GetName()) != 0;
+    };
+    added.erase(std::remove_if(added.begin(), added.end(), byHost), added.end());
+    changed.erase(std::remove_if(changed.begin(), changed.end(), byHost), changed.end());
+
     std::vector<std::string> stored = added;
     stored.insert(stored.end(), changed.begin(), changed.end());
     if (stored.size() > 1 || (!stored.empty() && !allowed.storedName))
@@ -953,7 +1060,7 @@ std::vector<std::string> RandomUser::CheckStorage(const Allowed& allowed)
     // Storing what a preset of that name already holds changes nothing that a snapshot could see.
     const auto holdsIt = [this, &allowed] {
         return std::any_of(
-            m_storage->GetPresets().begin(), m_storage->GetPresets().end(), [&allowed](const Conf::PresetPtr& preset) {
+            m_host->GetPresets().begin(), m_host->GetPresets().end(), [&allowed](const Conf::PresetPtr& preset) {
                 return preset->GetName() == *allowed.storedName
                        && (!allowed.storedFormat || Text(preset->GetFormat()) == Text(*allowed.storedFormat));
             });
@@ -961,13 +1068,17 @@ std::vector<std::string> RandomUser::CheckStorage(const Allowed& allowed)
     if (allowed.mustStore && stored.empty() && !holdsIt())
         Fail("nothing was stored");
     for (const std::string& id : changed) {
-        const Conf::PresetPtr preset = m_storage->GetPreset(id);
+        const Conf::PresetPtr preset = m_host->GetPreset(id);
         const Conf::EditablePresetPtr before = Conf::Preset::Create(Gui::Deserialized(m_stored.at(id)));
         if (!before->HasTag(IPreset::KEY_USER_PRESET) || before->GetName() != *allowed.storedName)
             Fail("the preset " + before->GetName() + " changed");
+        else if (allowed.replacesOnlyAfterYes && m_modals.yeses == 0)
+            Fail("the stored user preset '" + before->GetName() + "' (" + id + ") was replaced, though the user "
+                 + (m_modals.alerts.isEmpty() ? "was asked nothing" : "answered No") + "; alerts: '"
+                 + m_modals.alerts.join("', '").toStdString() + "'");
     }
     for (const std::string& id : stored) {
-        const Conf::PresetPtr preset = m_storage->GetPreset(id);
+        const Conf::PresetPtr preset = m_host->GetPreset(id);
         if (preset->GetName() != *allowed.storedName)
             Fail("a preset was stored under the name '" + preset->GetName() + "'");
         if (!preset->HasTag(IPreset::KEY_USER_PRESET))
@@ -976,8 +1087,11 @@ std::vector<std::string> RandomUser::CheckStorage(const Allowed& allowed)
             Fail("the stored preset holds another format than the dialog showed.\nShown:\n"
                  + Text(*allowed.storedFormat) + "\nStored:\n" + Text(preset->GetFormat()));
     }
-    if (removed.size() > 1 || (removed.size() == 1 && removed[0] != allowed.deletedId))
-        Fail("presets were removed that the user did not delete");
+    for (const std::string& id : removed) {
+        if (id != allowed.deletedId)
+            Fail("the preset '" + Conf::Preset::Create(Gui::Deserialized(m_stored.at(id)))->GetName() + "' (" + id
+                 + ") is gone, though the user did not delete it");
+    }
     if (!allowed.deletedId.empty() && removed.empty() && m_modals.alerts.isEmpty())
         Fail("Delete removed nothing and said nothing");
     // A preset that the dialog replaced or deleted is no longer the one from elsewhere.
@@ -1029,10 +1143,16 @@ void RandomUser::CheckDialog()
         }
     }
 
+    // A preset whose name the storage could not give may be left out of the box.
     const QStringList presetNames = Items(Find<QComboBox>(m_dialog.get(), "presetBox"));
-    if (presetNames.size() != static_cast<int>(DialogPresets().size()))
+    const Conf::PresetList presets = DialogPresets();
+    const auto unnamed = std::count_if(presets.begin(), presets.end(), [this](const Conf::PresetPtr& listed) {
+        return m_unnamed.count(listed->GetId()) != 0;
+    });
+    if (presetNames.size() > static_cast<int>(presets.size())
+        || presetNames.size() < static_cast<int>(presets.size() - unnamed))
         Fail("the preset box lists " + std::to_string(presetNames.size()) + " presets, the dialog holds "
-             + std::to_string(DialogPresets().size()));
+             + std::to_string(presets.size()));
 }
 
 /// Opening a preset changes nothing, unless it comes from elsewhere: then every setting is of its own kind,
@@ -1073,10 +1193,10 @@ void RandomUser::CheckLoad()
     // A preset whose OK has been tried in the language of the moment gives the same outcome again; every
     // built-in one has its own dialog test of an unedited OK.
     const std::string probe = Text(preset->GetData()) + (m_language ? "in the other language" : "");
-    if (!preset->HasTag(IPreset::KEY_USER_PRESET) || m_storage->GetPreset(preset->GetId()) != preset
+    if (!preset->HasTag(IPreset::KEY_USER_PRESET) || m_host->GetPreset(preset->GetId()) != preset
         || !m_probed.insert(probe).second)
         return;
-    const UneditedOk ok = OkUnedited(m_storage, preset->GetId());
+    const UneditedOk ok = OkUnedited(m_host, preset->GetId());
     ++m_uneditedOks;
     if (ok.refused) {
         Fail("an OK without an edit of " + preset->GetId() + " was refused: " + ok.alerts.join("; ").toStdString()
@@ -1190,7 +1310,7 @@ void RandomUser::CheckStoredReturnsItself(const std::string& id)
         if (Take() != m_stored)
             Fail("an OK without an edit of the stored " + id + where + " changed the storage");
     };
-    check(m_storage, "");
+    check(m_host, "");
     check(OpenStorage(), " after the storage was opened again");
 }
 
@@ -1214,18 +1334,8 @@ RandomUser::UneditedOk RandomUser::OkUnedited(const ClientAPI::PresetStoragePtr&
 
 void RandomUser::CheckBrowser()
 {
+    CheckTabs();
     auto* tree = Find<QTreeWidget>(m_browser.get(), "searchTree");
-    std::vector<std::string> listed;
-    listed.reserve(tree->topLevelItemCount());
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        listed.push_back(tree->topLevelItem(i)->data(0, Gui::PresetIdRole).toString().toStdString());
-    std::vector<std::string> held;
-    for (const Conf::PresetPtr& preset : m_storage->GetPresets())
-        held.push_back(preset->GetId());
-    if (listed != held)
-        Fail("the browser lists " + std::to_string(listed.size()) + " presets, the storage holds "
-             + std::to_string(held.size()));
-
     const QString text = Find<QLineEdit>(m_browser.get(), "search")->text();
     if (text.isEmpty())
         return;

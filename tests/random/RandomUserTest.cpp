@@ -26,6 +26,7 @@ constexpr int FIXED_ACTIONS = 100;
 /// A preset from elsewhere is stored again as an edit by the OK that each of its loads is checked with, and
 /// each store is checked in two more dialogs: the runs from elsewhere are shorter, to take as long.
 constexpr int FIXED_FOREIGN_ACTIONS = 60;
+constexpr int FIXED_ODD_ACTIONS = 80;
 
 int Actions(int fixed)
 {
@@ -60,6 +61,12 @@ TEST_P(RandomUserTest, KeepsWhatItShowsOfPresetsFromElsewhere)
 {
     RandomUser user(GetParam(), RandomUser::Pool::Foreign);
     user.Run(Actions(FIXED_FOREIGN_ACTIONS));
+}
+
+TEST_P(RandomUserTest, KeepsEveryPresetOfAnOddStorage)
+{
+    RandomUser user(GetParam(), RandomUser::Pool::Odd);
+    user.Run(Actions(FIXED_ODD_ACTIONS));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomUserTest, testing::ValuesIn(Seeds()),
