@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <dlfcn.h>
 #include <sanitizer/common_interface_defs.h>
 
 #include <algorithm>
@@ -52,6 +53,19 @@ void PrintReplayOnDeath()
 {
     if (g_running)
         std::cerr << g_running->Replay() << '\n';
+}
+
+/// Tells every sanitizer what to do before it ends the process: the one of undefined behaviour, where it is a
+/// library of its own, keeps a callback of its own.
+void OnSanitizerDeath(void (*callback)())
+{
+    __sanitizer_set_death_callback(callback);
+    if (void* undefinedBehaviour = dlopen("libubsan.so.1", RTLD_NOW | RTLD_NOLOAD)) {
+        using Setter = void (*)(void (*)());
+        if (auto* set = reinterpret_cast<Setter>(dlsym(undefinedBehaviour, "__sanitizer_set_death_callback")))
+            set(callback);
+        dlclose(undefinedBehaviour);
+    }
 }
 
 /// So does an assertion that fails.
@@ -295,7 +309,7 @@ RandomUser::RandomUser(unsigned seed, Pool pool)
     , m_browser(std::make_unique<Gui::PresetTreeWidget>())
 {
     g_running = this;
-    __sanitizer_set_death_callback(PrintReplayOnDeath);
+    OnSanitizerDeath(PrintReplayOnDeath);
     std::set_terminate(PrintReplayAndAbort);
     std::signal(SIGABRT, PrintReplayOnAbort);
     if (pool == Pool::Foreign)
@@ -904,7 +918,10 @@ void RandomUser::OpenDialog(const Conf::PresetPtr& initial)
     m_dialog.reset();
     ProcessEvents();
     m_initial = initial;
-    const Conf::PresetList presets = m_builtInsOnly ? StandIn::BuiltInPresets().presets : HostList();
+    // A host that gives the dialog the built-ins only still gives it the preset that it opens it on.
+    Conf::PresetList presets = m_builtInsOnly ? StandIn::BuiltInPresets().presets : HostList();
+    if (m_builtInsOnly && initial && std::find(presets.begin(), presets.end(), initial) == presets.end())
+        presets.push_back(initial);
     const int failedReads = m_failedReads;
     try {
         m_dialog = std::make_unique<Gui::PresetDialog>(m_storage, presets, initial, true, nullptr);
@@ -1350,7 +1367,10 @@ void RandomUser::CheckBrowser()
 
 std::string RandomUser::Replay() const
 {
-    std::string replay = "Seed " + std::to_string(m_seed) + ", actions:";
+    static const char* const filters[] = {"ShowsAndStores", "Elsewhere", "OddStorage"};
+    std::string replay = "Replay with TEVRIN_RANDOM_SEEDS=" + std::to_string(m_seed) + '-' + std::to_string(m_seed)
+                         + " TEVRIN_RANDOM_ACTIONS=" + std::to_string(m_actions.size()) + " --gtest_filter='*"
+                         + filters[static_cast<int>(m_pool)] + "*'\nSeed " + std::to_string(m_seed) + ", actions:";
     for (std::size_t n = 0; n < m_actions.size(); ++n)
         replay += "\n  " + std::to_string(n + 1) + ". " + m_actions[n];
     return replay;
@@ -1372,9 +1392,7 @@ void RandomUser::Fail(const std::string& what)
         return;
     m_failed = true;
     std::ostringstream message;
-    message << what << "\nReplay with TEVRIN_RANDOM_SEEDS=" << m_seed << '-' << m_seed
-            << " TEVRIN_RANDOM_ACTIONS=" << m_actions.size() << "\n"
-            << Replay();
+    message << what << '\n' << Replay();
     ADD_FAILURE() << message.str();
 }
 
