@@ -162,6 +162,7 @@ private:
 
     void AddForeignPresets(int count);
     // The odd storage.
+    Conf::EditablePresetPtr UserCopy(const std::string& name);
     void AddUserPresets(int count);
     void DrawQuirks();
     /// Wraps the storage in one that does the odd things drawn; the plain one stays the host's.

@@ -117,17 +117,23 @@ std::string FirstDifference(const std::vector<std::string>& expected, const std:
 
 } // namespace
 
-/// Stores user presets, copies of built-ins under names that a Save as meets.
-void RandomUser::AddUserPresets(int count)
+/// A user preset under that name, a copy of a random built-in one.
+Conf::EditablePresetPtr RandomUser::UserCopy(const std::string& name)
 {
     const Conf::PresetList builtIns = StandIn::BuiltInPresets().presets;
-    for (int i = 0; i < count; ++i) {
-        const Conf::EditablePresetPtr preset = CopyOf(builtIns[Random(static_cast<int>(builtIns.size()))]);
-        preset->SetName(Namesakes()[Random(static_cast<int>(Namesakes().size()))]);
-        preset->AddTag(IPreset::KEY_USER_PRESET);
-        preset->RemoveTag(IPreset::KEY_DEFAULT_PRESET);
-        m_host->SetPreset(preset);
-    }
+    const Conf::PresetPtr& original = builtIns[Random(static_cast<int>(builtIns.size()))];
+    Conf::EditablePresetPtr preset = CopyOf(original);
+    preset->SetName(name);
+    preset->AddTag(IPreset::KEY_USER_PRESET);
+    preset->RemoveTag(IPreset::KEY_DEFAULT_PRESET);
+    return preset;
+}
+
+/// Stores user presets under names that a Save as meets.
+void RandomUser::AddUserPresets(int count)
+{
+    for (int i = 0; i < count; ++i)
+        m_host->SetPreset(UserCopy(Namesakes()[Random(static_cast<int>(Namesakes().size()))]));
 }
 
 void RandomUser::DrawQuirks()
@@ -253,11 +259,7 @@ void RandomUser::OnStorageCall(Method method, const std::string& argument)
         if (quirk.kind == Quirk::Kind::Event) {
             m_odd->Announce(quirk.flag);
         } else {
-            const Conf::PresetList builtIns = StandIn::BuiltInPresets().presets;
-            const Conf::EditablePresetPtr found = CopyOf(builtIns[Random(static_cast<int>(builtIns.size()))]);
-            found->SetName("Found " + std::to_string(++m_found));
-            found->AddTag(IPreset::KEY_USER_PRESET);
-            found->RemoveTag(IPreset::KEY_DEFAULT_PRESET);
+            const Conf::EditablePresetPtr found = UserCopy("Found " + std::to_string(++m_found));
             m_hostNames.insert(found->GetName());
             m_host->SetPreset(found);
         }
@@ -276,13 +278,8 @@ Conf::PresetList RandomUser::HostList() const
 
 RandomUser::Allowed RandomUser::HostStores()
 {
-    const Conf::PresetList builtIns = StandIn::BuiltInPresets().presets;
-    const Conf::PresetPtr& original = builtIns[Random(static_cast<int>(builtIns.size()))];
-    const Conf::EditablePresetPtr preset = CopyOf(original);
-    preset->SetName(Namesakes()[Random(static_cast<int>(Namesakes().size()))]);
-    preset->AddTag(IPreset::KEY_USER_PRESET);
-    preset->RemoveTag(IPreset::KEY_DEFAULT_PRESET);
-    m_actions.back() += " '" + preset->GetName() + "', a copy of " + original->GetId();
+    const Conf::EditablePresetPtr preset = UserCopy(Namesakes()[Random(static_cast<int>(Namesakes().size()))]);
+    m_actions.back() += " '" + preset->GetName() + "', a copy of " + preset->GetId();
     m_hostNames.insert(preset->GetName());
     m_host->SetPreset(preset);
     return {};
@@ -304,28 +301,36 @@ void RandomUser::CheckTabs()
         }
         return lines;
     };
-    std::vector<std::pair<std::string, std::vector<std::string>>> tabs;
+    /// Each tab with the ways in which it may show the storage.
+    using Ways = std::vector<std::vector<std::string>>;
+    std::vector<std::pair<std::string, Ways>> tabs;
 
-    // Last Used: the default presets in the free places, then the used ones, oldest first.
-    std::vector<std::string> used;
-    for (const std::string& id : m_history) {
-        if (m_host->GetPreset(id) && !AlwaysFails(Method::GetPreset, id))
-            used.push_back(id);
-    }
-    const auto free = Gui::Settings::lastUsedPresetsHistoryLengthDefault - static_cast<int>(used.size());
-    if (free > 0 && !AlwaysFails(Method::GetPresetsByTag, IPreset::KEY_DEFAULT_PRESET)) {
-        Conf::PresetList defaults;
-        m_host->GetPresetsByTag(IPreset::KEY_DEFAULT_PRESET, defaults);
-        std::vector<std::string> fill;
-        for (const std::string& id : IdsOf(defaults)) {
-            if (std::find(used.begin(), used.end(), id) == used.end())
-                fill.push_back(id);
+    // Last Used: the default presets in the free places, then the used ones, oldest first. A preset whose name
+    // cannot be read may be left out before or after the free places are counted.
+    const auto lastUsed = [&](bool countsUnreadable) {
+        std::vector<std::string> used;
+        for (const std::string& id : m_history) {
+            if (m_host->GetPreset(id) && !AlwaysFails(Method::GetPreset, id)
+                && (countsUnreadable || !AlwaysFails(Method::LocalizedName, id)))
+                used.push_back(id);
         }
-        if (static_cast<int>(fill.size()) > free)
-            fill.erase(fill.begin(), fill.end() - free);
-        used.insert(used.begin(), fill.begin(), fill.end());
-    }
-    tabs.emplace_back("lastUsedTree", readable(used));
+        const auto free = Gui::Settings::lastUsedPresetsHistoryLengthDefault - static_cast<int>(used.size());
+        if (free > 0 && !AlwaysFails(Method::GetPresetsByTag, IPreset::KEY_DEFAULT_PRESET)) {
+            Conf::PresetList defaults;
+            m_host->GetPresetsByTag(IPreset::KEY_DEFAULT_PRESET, defaults);
+            std::vector<std::string> fill;
+            for (const std::string& id : IdsOf(defaults)) {
+                if (std::find(used.begin(), used.end(), id) == used.end()
+                    && (countsUnreadable || !AlwaysFails(Method::LocalizedName, id)))
+                    fill.push_back(id);
+            }
+            if (static_cast<int>(fill.size()) > free)
+                fill.erase(fill.begin(), fill.end() - free);
+            used.insert(used.begin(), fill.begin(), fill.end());
+        }
+        return readable(used);
+    };
+    tabs.emplace_back("lastUsedTree", Ways{lastUsed(true), lastUsed(false)});
 
     // The group tabs leave out a group whose name cannot be read, and the rows of one whose presets cannot.
     const std::vector<std::pair<const char*, std::string>> groupTabs = {
@@ -333,6 +338,7 @@ void RandomUser::CheckTabs()
         {"devicesTree", ClientAPI::PresetStorage::PresetGroupDevice},
         {"imagesTree", ClientAPI::PresetStorage::PresetGroupImages}};
     std::vector<std::string> leftOut;
+    std::vector<std::string> emptyOrLeftOut;
     for (const auto& [tree, kind] : groupTabs) {
         std::vector<std::string> lines;
         if (!AlwaysFails(Method::GetGroupTags, kind)) {
@@ -341,32 +347,44 @@ void RandomUser::CheckTabs()
                     leftOut.push_back("group " + tag);
                     continue;
                 }
-                lines.push_back("group " + tag);
-                if (AlwaysFails(Method::GetPresetsByTag, tag))
+                if (AlwaysFails(Method::GetPresetsByTag, tag)) {
+                    emptyOrLeftOut.push_back("group " + tag);
                     continue;
+                }
+                lines.push_back("group " + tag);
                 Conf::PresetList members;
                 m_host->GetPresetsByTag(tag, members);
                 for (const std::string& id : readable(IdsOf(members)))
                     lines.push_back("  " + id);
             }
         }
-        tabs.emplace_back(tree, lines);
+        tabs.emplace_back(tree, Ways{lines});
     }
-    tabs.emplace_back("searchTree", readable(IdsOf(m_host->GetPresets())));
+    tabs.emplace_back("searchTree", Ways{readable(IdsOf(m_host->GetPresets()))});
 
-    for (const auto& [name, expected] : tabs) {
+    for (const auto& [name, ways] : tabs) {
         std::vector<std::string> shown = Lines(*Find<QTreeWidget>(m_browser.get(), QString::fromStdString(name)));
-        // Whether a group whose name cannot be read is left out or shown some other way is the browser's choice.
-        for (const std::string& group : leftOut) {
+        // Whether a group whose name cannot be read is left out or shown some other way is the browser's choice;
+        // so is whether a group whose presets cannot be read is left out or shown empty.
+        const auto takeOut = [&shown](const std::string& group) {
             const auto at = std::find(shown.begin(), shown.end(), group);
             if (at == shown.end())
-                continue;
+                return 0L;
             const auto end = std::find_if(std::next(at), shown.end(),
                                           [](const std::string& line) { return line.rfind("  ", 0) != 0; });
+            const auto rows = std::distance(at, end) - 1;
             shown.erase(at, end);
-        }
+            return rows;
+        };
+        for (const std::string& group : leftOut)
+            takeOut(group);
+        const auto filled = std::find_if(emptyOrLeftOut.begin(), emptyOrLeftOut.end(),
+                                         [&takeOut](const std::string& group) { return takeOut(group) > 0; });
+        if (filled != emptyOrLeftOut.end())
+            Fail("the tab " + name + " shows rows in the " + *filled + ", whose presets cannot be read");
         if (!m_tabsShort) {
-            if (shown != expected)
+            const std::vector<std::string>& expected = ways.front();
+            if (std::find(ways.begin(), ways.end(), shown) == ways.end())
                 Fail("the tab " + name + " shows " + Counted(shown) + ", the storage gives " + Counted(expected) + ": "
                      + FirstDifference(expected, shown));
             continue;
