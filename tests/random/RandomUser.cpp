@@ -7,6 +7,7 @@
 #include <Conf/IPreset.h>
 #include <Gui/Tevrin/CodecSelectionDialog.h>
 #include <Gui/Tevrin/PresetNameDialog.h>
+#include <Gui/Tevrin/Settings.h>
 #include <Proc/Filters.h>
 
 #include <QAbstractSlider>
@@ -29,10 +30,12 @@
 #include <QTreeWidget>
 
 #ifdef TEVRIN_SANITIZE
+#include <dlfcn.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <sstream>
 
@@ -50,14 +53,52 @@ constexpr int ANSWER_LIMIT = 100;
 
 const RandomUser* g_running = nullptr;
 
-#ifdef TEVRIN_SANITIZE
 /// A sanitizer report ends the process: it still names the seed and the actions.
 void PrintReplayOnDeath()
 {
     if (g_running)
         std::cerr << g_running->Replay() << '\n';
 }
+
+#ifdef TEVRIN_SANITIZE
+/// Tells every sanitizer what to do before it ends the process: the one of undefined behaviour, where it is a
+/// library of its own, keeps a callback of its own.
+void OnSanitizerDeath(void (*callback)())
+{
+    __sanitizer_set_death_callback(callback);
+    if (void* undefinedBehaviour = dlopen("libubsan.so.1", RTLD_NOW | RTLD_NOLOAD)) {
+        using Setter = void (*)(void (*)());
+        if (auto* set = reinterpret_cast<Setter>(dlsym(undefinedBehaviour, "__sanitizer_set_death_callback")))
+            set(callback);
+        dlclose(undefinedBehaviour);
+    }
+}
 #endif
+
+/// So does an assertion that fails.
+void PrintReplayOnAbort(int signal)
+{
+    PrintReplayOnDeath();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+/// So does an exception that nothing catches.
+[[noreturn]] void PrintReplayAndAbort()
+{
+    if (const std::exception_ptr error = std::current_exception()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& escaped) {
+            std::cerr << "An exception ended the application: " << escaped.what() << '\n';
+        } catch (...) {
+            std::cerr << "An exception of an unknown kind ended the application\n";
+        }
+    }
+    PrintReplayOnDeath();
+    std::signal(SIGABRT, SIG_DFL);
+    std::abort();
+}
 
 /// Where the settings widget of each filter of a stream lies in the dialog's form.
 struct FilterPlace
@@ -222,6 +263,7 @@ void ModalUser::Expect(std::optional<QString> name, bool overwrite)
     m_name = std::move(name);
     m_overwrite = overwrite;
     nameDialogs = 0;
+    yeses = 0;
     alerts.clear();
     hung = false;
     m_answers = 0;
@@ -239,6 +281,8 @@ void ModalUser::Answer(QWidget* modal)
         QAbstractButton* answer = box->button(QMessageBox::Yes)
                                       ? box->button(m_overwrite ? QMessageBox::Yes : QMessageBox::No)
                                       : box->button(QMessageBox::Ok);
+        if (answer && answer == box->button(QMessageBox::Yes))
+            ++yeses;
         if (answer)
             answer->click();
         else
@@ -279,18 +323,29 @@ void ModalUser::Answer(QWidget* modal)
 
 RandomUser::RandomUser(unsigned seed, Pool pool)
     : m_seed(seed)
+    , m_pool(pool)
     , m_random(seed)
     , m_storage(OpenStorage())
+    , m_host(m_storage)
     , m_browser(std::make_unique<Gui::PresetTreeWidget>())
 {
     g_running = this;
 #ifdef TEVRIN_SANITIZE
-    __sanitizer_set_death_callback(PrintReplayOnDeath);
+    OnSanitizerDeath(PrintReplayOnDeath);
 #endif
+    std::set_terminate(PrintReplayAndAbort);
+    std::signal(SIGABRT, PrintReplayOnAbort);
     if (pool == Pool::Foreign)
         AddForeignPresets(12);
-    m_browser->Initialize(m_storage);
+    if (pool == Pool::Odd) {
+        AddUserPresets(5);
+        DrawQuirks();
+        WrapStorage();
+    }
+    QObject::connect(Find<QTreeWidget>(m_browser.get(), "formatsTree")->model(),
+                     &QAbstractItemModel::modelAboutToBeReset, [this] { ++m_refills; });
     m_browser->resize(360, 500);
+    Bind();
     m_stored = Take();
     OpenDialog(nullptr);
 }
@@ -298,6 +353,13 @@ RandomUser::RandomUser(unsigned seed, Pool pool)
 RandomUser::~RandomUser()
 {
     g_running = nullptr;
+    std::set_terminate(nullptr);
+    std::signal(SIGABRT, SIG_DFL);
+    // The storage outlives the run in the windows that close now.
+    if (m_odd) {
+        m_odd->before = nullptr;
+        m_odd->distortPresets = nullptr;
+    }
 }
 
 void RandomUser::Run(int actions)
@@ -306,6 +368,7 @@ void RandomUser::Run(int actions)
     for (int i = 0; i < actions && !m_failed; ++i) {
         if (!DialogIsOpen()) {
             m_actions.emplace_back("reopen");
+            ArmQuirks();
             const Allowed allowed = Reopen(Chance(30), m_picked);
             m_picked.clear();
             Check("reopen", allowed);
@@ -324,6 +387,7 @@ void RandomUser::Run(int actions)
         Allowed allowed;
         m_loaded = false;
         m_modals.Expect(std::nullopt, false);
+        ArmQuirks();
         const auto act = [&](const std::string& name, auto&& run) {
             action = name;
             m_actions.push_back(name);
@@ -353,6 +417,8 @@ void RandomUser::Run(int actions)
             act("switch the tab", [this] { return SwitchTab(); });
         else if (dice < 92)
             act("browse", [this] { return Browse(); });
+        else if (m_pool == Pool::Odd && dice < 95)
+            act("the host stores a preset", [this] { return HostStores(); });
         else
             act("reopen", [this] { return Reopen(Chance(50), std::string()); });
         Check(action, allowed);
@@ -363,7 +429,10 @@ void RandomUser::Run(int actions)
     std::cerr << "Seed " << m_seed << ": " << m_actions.size() << " actions, " << m_stores << " stores, " << m_deletions
               << " deletions, " << m_loads << " loads checked, " << m_uneditedOks << " unedited OKs of a load, "
               << m_returned << " stored presets reopened, " << m_alerts << " alerts, " << refused
-              << " on a storage that cannot write\n";
+              << " on a storage that cannot write";
+    if (m_pool == Pool::Odd)
+        std::cerr << ", " << m_quirksDone << " odd doings of the storage";
+    std::cerr << '\n';
 }
 
 // Presets from elsewhere
@@ -584,6 +653,13 @@ QString RandomUser::RandomName()
     const Conf::PresetList presets = DialogPresets();
     if (!presets.empty() && Chance(25))
         return QString::fromStdString(presets[Random(static_cast<int>(presets.size()))]->GetName());
+    // Names of user presets that the storage holds, also where the dialog does not list them.
+    if (m_pool == Pool::Odd && Chance(25)) {
+        Conf::PresetList users;
+        m_host->GetPresetsByTag(IPreset::KEY_USER_PRESET, users);
+        if (!users.empty())
+            return QString::fromStdString(users[Random(static_cast<int>(users.size()))]->GetName());
+    }
     return fixed[Random(fixed.size())];
 }
 
@@ -621,7 +697,7 @@ RandomUser::Allowed RandomUser::SaveAs(bool typeFirst)
     m_modals.onNameDialog = nullptr;
     if (shown.IsEmpty())
         return {};
-    if (unwritable) {
+    if (unwritable || m_writeFailed) {
         // A refusal changes nothing in the dialog and loses no edit.
         if (Take() == m_stored && PresetNameDialog::CheckPresetNameIsValid(name) && m_modals.alerts.isEmpty())
             Fail("the storage refused to store, and the dialog said nothing");
@@ -633,7 +709,9 @@ RandomUser::Allowed RandomUser::SaveAs(bool typeFirst)
     }
     // The dialog loads what it stored.
     m_loaded = Take() != m_stored;
-    return {name.toStdString(), shown[IPreset::KEY_FORMAT], false, {}};
+    Allowed allowed{name.toStdString(), shown[IPreset::KEY_FORMAT], false, {}};
+    allowed.replacesOnlyAfterYes = true;
+    return allowed;
 }
 
 RandomUser::Allowed RandomUser::Ok(bool typeFirst)
@@ -654,13 +732,15 @@ RandomUser::Allowed RandomUser::Ok(bool typeFirst)
         m_actions.back() += ", on a storage that cannot write";
         const UnwritableStorage failing;
         ClickCentre(ok);
+    } else {
+        ClickCentre(ok);
+    }
+    if (unwritable || m_writeFailed) {
         // Unless it returns the unedited preset, the refused OK keeps the dialog open as it was.
         if (m_dialog->isVisible() && m_dialog->GetConvertationPreset() != resultBefore)
             Fail("a refused OK changed the dialog's result");
         if (m_dialog->isVisible() || m_dialog->GetConvertationPreset() != preset)
             return {};
-    } else {
-        ClickCentre(ok);
     }
     if (m_dialog->isVisible())
         return {};
@@ -743,16 +823,18 @@ RandomUser::Allowed RandomUser::Reopen(bool restart, const std::string& initialI
         m_actions.back() += ", restarting the storage";
         m_dialog.reset();
         ProcessEvents();
-        m_storage = OpenStorage();
-        m_browser->Initialize(m_storage);
+        m_storage = m_host = OpenStorage();
         // What was stored is there after a restart.
         const Snapshot reopened = Take();
         if (reopened != m_stored)
             Fail("the storage holds other presets after a restart");
         m_stored = reopened;
+        if (m_pool == Pool::Odd)
+            WrapStorage();
+        Bind();
     }
-    Conf::PresetPtr initial = initialId.empty() ? nullptr : m_storage->GetPreset(initialId);
-    const Conf::PresetList& presets = m_storage->GetPresets();
+    Conf::PresetPtr initial = initialId.empty() ? nullptr : m_host->GetPreset(initialId);
+    const Conf::PresetList& presets = m_host->GetPresets();
     if (!initial && Chance(70)) {
         const int foreign = ForeignIndex(presets);
         initial = presets[foreign >= 0 && Chance(50) ? foreign : Random(static_cast<int>(presets.size()))];
@@ -813,11 +895,15 @@ RandomUser::Allowed RandomUser::Browse()
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
         QObject::disconnect(connection);
         if (!picked.empty()) {
-            if (!m_storage->GetPreset(picked))
+            if (!m_host->GetPreset(picked))
                 Fail("the browser picked the unknown preset " + picked);
             if (picked != id)
                 Fail("the browser picked " + picked + " for a click on " + id);
             m_browser->AddPresetToLastUsedHistory(picked);
+            m_history.erase(std::remove(m_history.begin(), m_history.end(), picked), m_history.end());
+            m_history.push_back(picked);
+            while (static_cast<int>(m_history.size()) > Gui::Settings::lastUsedPresetsHistoryLengthDefault)
+                m_history.pop_front();
             // The host opens the dialog on the picked preset.
             m_picked = picked;
             m_dialog->hide();
@@ -828,12 +914,42 @@ RandomUser::Allowed RandomUser::Browse()
 
 // The dialog as the user sees it
 
+// The host that calls these meets what the storage throws; a failure of a read that works again the next time
+// is the host's to show. Anything else is the library's.
+void RandomUser::Bind()
+{
+    const int failedReads = m_failedReads;
+    try {
+        m_browser->Initialize(m_storage);
+    } catch (const std::exception& error) {
+        if (m_failedReads == failedReads)
+            Fail(std::string("an exception escaped from the browser's Initialize: ") + error.what());
+        else if (!m_actions.empty())
+            m_actions.back() += " (the browser's Initialize met a failed read)";
+    }
+}
+
 void RandomUser::OpenDialog(const Conf::PresetPtr& initial)
 {
     m_dialog.reset();
     ProcessEvents();
     m_initial = initial;
-    m_dialog = std::make_unique<Gui::PresetDialog>(m_storage, m_storage->GetPresets(), initial, true, nullptr);
+    // A host that gives the dialog the built-ins only still gives it the preset that it opens it on.
+    Conf::PresetList presets = m_builtInsOnly ? StandIn::BuiltInPresets().presets : HostList();
+    if (m_builtInsOnly && initial && std::find(presets.begin(), presets.end(), initial) == presets.end())
+        presets.push_back(initial);
+    const int failedReads = m_failedReads;
+    try {
+        m_dialog = std::make_unique<Gui::PresetDialog>(m_storage, presets, initial, true, nullptr);
+    } catch (const std::exception& error) {
+        if (m_failedReads == failedReads)
+            Fail(std::string("an exception escaped from the dialog's constructor: ") + error.what());
+        else
+            m_actions.back() += " (the dialog's constructor met a failed read, and the host opens it again)";
+        m_quiet = true;
+        m_dialog = std::make_unique<Gui::PresetDialog>(m_storage, presets, initial, true, nullptr);
+        m_quiet = false;
+    }
     m_dialog->show();
     m_dialog->activateWindow();
     ProcessEvents();
@@ -848,7 +964,8 @@ Conf::PresetList RandomUser::DialogPresets() const
 {
     Conf::PresetList presets = StandIn::BuiltInPresets().presets;
     const Conf::PresetList users = m_dialog->GetUserPresets();
-    presets.insert(presets.end(), users.begin(), users.end());
+    std::copy_if(users.begin(), users.end(), std::back_inserter(presets),
+                 [](const Conf::PresetPtr& preset) { return preset != nullptr; });
     return presets;
 }
 
@@ -902,7 +1019,7 @@ Property RandomUser::Shown(Property copy) const
 RandomUser::Snapshot RandomUser::Take() const
 {
     Snapshot snapshot;
-    for (const Conf::PresetPtr& preset : m_storage->GetPresets())
+    for (const Conf::PresetPtr& preset : m_host->GetPresets())
         snapshot[preset->GetId()] = Text(preset->GetData());
     return snapshot;
 }
@@ -928,7 +1045,7 @@ void RandomUser::CheckAfter(const std::string& action, const Allowed& allowed)
     m_alerts += static_cast<int>(m_modals.alerts.size());
     // What a user typed is stored in the kinds of its settings, and what was stored comes back as it is.
     for (const std::string& id : CheckStorage(allowed)) {
-        if (const Conf::PresetPtr preset = m_storage->GetPreset(id))
+        if (const Conf::PresetPtr preset = m_host->GetPreset(id))
             CheckKinds("the stored " + id, preset->GetFormat());
         CheckStoredReturnsItself(id);
     }
@@ -962,6 +1079,13 @@ std::vector<std::string> RandomUser::CheckStorage(const Allowed& allowed)
             removed.push_back(id);
     }
 
+    // What another part of the host stored during the action is no doing of the library's.
+    const auto byHost = [this, &now](const std::string& id) {
+        return m_hostNames.count(Conf::Preset::Create(Gui::Deserialized(now.at(id)))->GetName()) != 0;
+    };
+    added.erase(std::remove_if(added.begin(), added.end(), byHost), added.end());
+    changed.erase(std::remove_if(changed.begin(), changed.end(), byHost), changed.end());
+
     std::vector<std::string> stored = added;
     stored.insert(stored.end(), changed.begin(), changed.end());
     if (stored.size() > 1 || (!stored.empty() && !allowed.storedName))
@@ -969,7 +1093,7 @@ std::vector<std::string> RandomUser::CheckStorage(const Allowed& allowed)
     // Storing what a preset of that name already holds changes nothing that a snapshot could see.
     const auto holdsIt = [this, &allowed] {
         return std::any_of(
-            m_storage->GetPresets().begin(), m_storage->GetPresets().end(), [&allowed](const Conf::PresetPtr& preset) {
+            m_host->GetPresets().begin(), m_host->GetPresets().end(), [&allowed](const Conf::PresetPtr& preset) {
                 return preset->GetName() == *allowed.storedName
                        && (!allowed.storedFormat || Text(preset->GetFormat()) == Text(*allowed.storedFormat));
             });
@@ -977,13 +1101,17 @@ std::vector<std::string> RandomUser::CheckStorage(const Allowed& allowed)
     if (allowed.mustStore && stored.empty() && !holdsIt())
         Fail("nothing was stored");
     for (const std::string& id : changed) {
-        const Conf::PresetPtr preset = m_storage->GetPreset(id);
+        const Conf::PresetPtr preset = m_host->GetPreset(id);
         const Conf::EditablePresetPtr before = Conf::Preset::Create(Gui::Deserialized(m_stored.at(id)));
         if (!before->HasTag(IPreset::KEY_USER_PRESET) || before->GetName() != *allowed.storedName)
             Fail("the preset " + before->GetName() + " changed");
+        else if (allowed.replacesOnlyAfterYes && m_modals.yeses == 0)
+            Fail("the stored user preset '" + before->GetName() + "' (" + id + ") was replaced, though the user "
+                 + (m_modals.alerts.isEmpty() ? "was asked nothing" : "answered No") + "; alerts: '"
+                 + m_modals.alerts.join("', '").toStdString() + "'");
     }
     for (const std::string& id : stored) {
-        const Conf::PresetPtr preset = m_storage->GetPreset(id);
+        const Conf::PresetPtr preset = m_host->GetPreset(id);
         if (preset->GetName() != *allowed.storedName)
             Fail("a preset was stored under the name '" + preset->GetName() + "'");
         if (!preset->HasTag(IPreset::KEY_USER_PRESET))
@@ -992,10 +1120,18 @@ std::vector<std::string> RandomUser::CheckStorage(const Allowed& allowed)
             Fail("the stored preset holds another format than the dialog showed.\nShown:\n"
                  + Text(*allowed.storedFormat) + "\nStored:\n" + Text(preset->GetFormat()));
     }
-    if (removed.size() > 1 || (removed.size() == 1 && removed[0] != allowed.deletedId))
-        Fail("presets were removed that the user did not delete");
+    for (const std::string& id : removed) {
+        if (id != allowed.deletedId)
+            Fail("the preset '" + Conf::Preset::Create(Gui::Deserialized(m_stored.at(id)))->GetName() + "' (" + id
+                 + ") is gone, though the user did not delete it");
+    }
     if (!allowed.deletedId.empty() && removed.empty() && m_modals.alerts.isEmpty())
         Fail("Delete removed nothing and said nothing");
+    // A preset that the dialog replaced or deleted is no longer the one from elsewhere.
+    for (const std::vector<std::string>* ids : {&changed, &removed}) {
+        for (const std::string& id : *ids)
+            m_foreign.erase(id);
+    }
     m_stores += static_cast<int>(stored.size());
     m_deletions += static_cast<int>(removed.size());
     m_stored = now;
@@ -1040,10 +1176,16 @@ void RandomUser::CheckDialog()
         }
     }
 
+    // A preset whose name the storage could not give may be left out of the box.
     const QStringList presetNames = Items(Find<QComboBox>(m_dialog.get(), "presetBox"));
-    if (presetNames.size() != static_cast<int>(DialogPresets().size()))
+    const Conf::PresetList presets = DialogPresets();
+    const auto unnamed = std::count_if(presets.begin(), presets.end(), [this](const Conf::PresetPtr& listed) {
+        return m_unnamed.count(listed->GetId()) != 0;
+    });
+    if (presetNames.size() > static_cast<int>(presets.size())
+        || presetNames.size() < static_cast<int>(presets.size() - unnamed))
         Fail("the preset box lists " + std::to_string(presetNames.size()) + " presets, the dialog holds "
-             + std::to_string(DialogPresets().size()));
+             + std::to_string(presets.size()));
 }
 
 /// Opening a preset changes nothing, unless it comes from elsewhere: then every setting is of its own kind,
@@ -1084,10 +1226,10 @@ void RandomUser::CheckLoad()
     // A preset whose OK has been tried in the language of the moment gives the same outcome again; every
     // built-in one has its own dialog test of an unedited OK.
     const std::string probe = Text(preset->GetData()) + (m_language ? "in the other language" : "");
-    if (!preset->HasTag(IPreset::KEY_USER_PRESET) || m_storage->GetPreset(preset->GetId()) != preset
+    if (!preset->HasTag(IPreset::KEY_USER_PRESET) || m_host->GetPreset(preset->GetId()) != preset
         || !m_probed.insert(probe).second)
         return;
-    const UneditedOk ok = OkUnedited(m_storage, preset->GetId());
+    const UneditedOk ok = OkUnedited(m_host, preset->GetId());
     ++m_uneditedOks;
     if (ok.refused) {
         Fail("an OK without an edit of " + preset->GetId() + " was refused: " + ok.alerts.join("; ").toStdString()
@@ -1157,7 +1299,12 @@ void RandomUser::CheckKinds(const std::string& what, const Property& format)
                 const auto codec = filter.FindChild(Conf::IFormatCodec::TAG_CODEC_ID);
                 const bool named = filter.GetType() == PropertyTypes::Array && codec != filter.end()
                                    && codec->GetType() == PropertyTypes::String;
-                if (!named && formatHelper)
+                // Only a stream of the codec's own type is offered a codec; the DVD widget's bitrate block
+                // writes a video codec node into whichever stream holds its bitrate.
+                const std::string& ownType = filter.GetName() == IPreset::KEY_FILTER_AUDIO_CODEC
+                                                 ? IPreset::STREAM_TYPE_AUDIO
+                                                 : IPreset::STREAM_TYPE_VIDEO;
+                if (!named && formatHelper && TypeOf(stream) == ownType)
                     faults.push_back(where + " names no codec: " + Text(filter));
                 else if (named && !codec->GetString().empty())
                     check(where, CreateDataHelperAuto(filter.GetName(), codec->GetString()), filter);
@@ -1196,7 +1343,7 @@ void RandomUser::CheckStoredReturnsItself(const std::string& id)
         if (Take() != m_stored)
             Fail("an OK without an edit of the stored " + id + where + " changed the storage");
     };
-    check(m_storage, "");
+    check(m_host, "");
     check(OpenStorage(), " after the storage was opened again");
 }
 
@@ -1220,18 +1367,8 @@ RandomUser::UneditedOk RandomUser::OkUnedited(const ClientAPI::PresetStoragePtr&
 
 void RandomUser::CheckBrowser()
 {
+    CheckTabs();
     auto* tree = Find<QTreeWidget>(m_browser.get(), "searchTree");
-    std::vector<std::string> listed;
-    listed.reserve(tree->topLevelItemCount());
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        listed.push_back(tree->topLevelItem(i)->data(0, Gui::PresetIdRole).toString().toStdString());
-    std::vector<std::string> held;
-    for (const Conf::PresetPtr& preset : m_storage->GetPresets())
-        held.push_back(preset->GetId());
-    if (listed != held)
-        Fail("the browser lists " + std::to_string(listed.size()) + " presets, the storage holds "
-             + std::to_string(held.size()));
-
     const QString text = Find<QLineEdit>(m_browser.get(), "search")->text();
     if (text.isEmpty())
         return;
@@ -1246,7 +1383,10 @@ void RandomUser::CheckBrowser()
 
 std::string RandomUser::Replay() const
 {
-    std::string replay = "Seed " + std::to_string(m_seed) + ", actions:";
+    static const char* const filters[] = {"ShowsAndStores", "Elsewhere", "OddStorage"};
+    std::string replay = "Replay with TEVRIN_RANDOM_SEEDS=" + std::to_string(m_seed) + '-' + std::to_string(m_seed)
+                         + " TEVRIN_RANDOM_ACTIONS=" + std::to_string(m_actions.size()) + " --gtest_filter='*"
+                         + filters[static_cast<int>(m_pool)] + "*'\nSeed " + std::to_string(m_seed) + ", actions:";
     for (std::size_t n = 0; n < m_actions.size(); ++n)
         replay += "\n  " + std::to_string(n + 1) + ". " + m_actions[n];
     return replay;
@@ -1268,9 +1408,7 @@ void RandomUser::Fail(const std::string& what)
         return;
     m_failed = true;
     std::ostringstream message;
-    message << what << "\nReplay with TEVRIN_RANDOM_SEEDS=" << m_seed << '-' << m_seed
-            << " TEVRIN_RANDOM_ACTIONS=" << m_actions.size() << "\n"
-            << Replay();
+    message << what << '\n' << Replay();
     ADD_FAILURE() << message.str();
 }
 
