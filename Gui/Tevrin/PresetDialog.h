@@ -113,6 +113,7 @@ public:
         void ConstrainSlave(const std::string& path, ConstraintMerger& merger, Settle settle);
         void ResetSlaves(const std::string& path);
         void ResetControlData(const std::string& path, const Core::Property& value);
+        void KeepUnshownSlavesWithinRules();
         bool CheckRules(bool alert, const std::string& path);
 
         // Edits

@@ -6,11 +6,14 @@
 #include "ConstraintMerger.h"
 #include "Logging.h"
 #include "PresetDialogCommon.h"
+#include "WellFormedPreset.h"
 
 #include <App/AlertBox.h>
 #include <Core/Localization.h>
 
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace Zelnor::Gui {
 
@@ -118,6 +121,50 @@ void PresetDialog::Stream::ApplyRules(const std::string& path, Settle settle, Pa
         const Conf::ConsumerPtr control = ControlByPath(slave);
         if (control && !control->GetValue().HasSameData(value))
             React(slave, handled);
+    }
+    KeepUnshownSlavesWithinRules();
+}
+
+/// A slave that no control shows, such as the pixel aspect, takes no constraint from the rules in force as
+/// a control does: where what it holds breaks one of them, it takes the allowed value nearest to it, so that
+/// what the dialog keeps passes every rule also where the user cannot see it.
+void PresetDialog::Stream::KeepUnshownSlavesWithinRules()
+{
+    std::map<std::string, std::vector<Conf::ConstraintPtr>> ruled;
+    for (const auto& [helperId, rule] : Conf::RuleList(m_rules)) {
+        const std::string& slave = rule->GetSlavePath();
+        if (!ControlByPath(slave) && IsActive(*rule, "", false))
+            ruled[slave].push_back(rule->GetConstraint());
+    }
+
+    for (auto& [slave, allowed] : ruled) {
+        Filter* filter = FilterByPath(slave);
+        if (!filter || !filter->dataHelper || !filter->widget)
+            continue;
+        const std::string tag = PresetPaths::SplitPath(slave).second;
+        Property data = filter->widget->GetData();
+        if (data.GetType() != PropertyTypes::Array || !data.ChildExistsByPath(tag))
+            continue;
+        Property& value = data.ChildByPath(tag);
+        if (value.GetType() == PropertyTypes::Array)
+            continue;
+        Conf::ConstraintMap own;
+        filter->dataHelper->GetConstraints(own);
+        if (const auto constraint = own.find(tag); constraint != own.end())
+            allowed.push_back(constraint->second);
+        if (std::all_of(allowed.begin(), allowed.end(),
+                        [&value](const Conf::ConstraintPtr& constraint) { return constraint->Test(value); }))
+            continue;
+
+        const std::optional<Property> replacement = NearestAllowed(value, allowed);
+        if (!replacement)
+            continue;
+        LOG(WARNING) << "The setting '" << slave << "' of the " << m_type << " stream, which no control shows, holds '"
+                     << Core::PropertyValueToString(value) << "', which the rules in force refuse; it takes '"
+                     << Core::PropertyValueToString(*replacement) << "'.";
+        value.CopyDataFrom(*replacement);
+        QScopedValueRollback quiet(m_notificationsEnabled, false);
+        filter->widget->SetData(data);
     }
 }
 

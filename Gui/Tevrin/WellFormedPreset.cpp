@@ -594,6 +594,11 @@ void WellFormStream(Property& stream, const Conf::ConstraintMap& formatConstrain
 
 } // namespace
 
+std::optional<Property> NearestAllowed(const Property& value, const std::vector<Conf::ConstraintPtr>& constraints)
+{
+    return Replacement(value, value, constraints, true);
+}
+
 Property WellFormedFormat(const Property& format)
 {
     if (format.GetType() != PropertyTypes::Array)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <Conf/IPropertyConstraint.h>
 #include <Core/Interfaces/Property.h>
+
+#include <optional>
+#include <vector>
 
 namespace Zelnor::Gui {
 
@@ -18,5 +22,10 @@ namespace Zelnor::Gui {
 /// know, still take their settings' kinds; only a codec that the host does not know stays as it is, and so do
 /// the settings that the defaults do not name.
 Core::Property WellFormedFormat(const Core::Property& format);
+
+/// \a value where every constraint allows it, else the allowed value of its kind nearest to it where it is a
+/// number, else the first that a list among them offers; nothing where none of its kind is allowed.
+std::optional<Core::Property> NearestAllowed(const Core::Property& value,
+                                             const std::vector<Conf::ConstraintPtr>& constraints);
 
 } // namespace Zelnor::Gui

@@ -10,6 +10,8 @@
 #include <Conf/IFormatFile.h>
 #include <Proc/Filters.h>
 
+#include <QComboBox>
+
 #include <algorithm>
 
 namespace Zelnor::Test {
@@ -87,6 +89,62 @@ TEST_F(PresetDialogBounds, AnUneditedOkKeepsThePixelAspectWithinWhatTheEncoderTa
                 EXPECT_EQ(warned, mended);
                 // A preset that the encoder takes as it is comes back itself.
                 EXPECT_EQ(kept == preset, !mended);
+            }
+        }
+    }
+}
+
+// A rule on a setting that no control shows comes into force when the user picks another codec: what the
+// dialog then keeps passes it, and opens again as itself.
+TEST_F(PresetDialogBounds, ACodecThatTakesASmallerPixelAspectBringsItWithinItsRule)
+{
+    struct Case
+    {
+        std::string preset;
+        QString codec;
+    };
+    const std::vector<Case> cases{
+        {"mp4-720p", "MPEG-4"}, {"avi-720p", "MPEG-4"}, {"mov-original", "MPEG-4"}, {"3gp-mpeg4", "H.263"}};
+    const std::string resizer = JoinPath(Proc::IFilterResize::CLASS_ID, Proc::IResize::CLASS_ID);
+
+    for (const Case& pick : cases) {
+        for (const std::string& tag : {Conf::IFormatCodecVideo::TAG_ASPECTX, Conf::IFormatCodecVideo::TAG_ASPECTY}) {
+            for (const long long stored : {256LL, 4000LL, 65535LL}) {
+                const std::string path = JoinPath(resizer, tag);
+                SCOPED_TRACE(testing::Message()
+                             << pick.preset << " to " << pick.codec.toStdString() << ": " << path << " " << stored);
+                const Conf::EditablePresetPtr preset = CopyOf(BuiltIn(pick.preset));
+                preset->SetId(pick.preset + "-elsewhere");
+                preset->SetName(pick.preset + " from elsewhere");
+                Property format = preset->GetFormat();
+                format[IPreset::KEY_STREAMS]["0"].ChildByPath(path) = stored;
+                preset->SetFormat(format);
+
+                Conf::PresetList presets = storage->GetPresets();
+                presets.push_back(preset);
+                const Log log;
+                const auto dialog = Open(presets, preset);
+                Choose(Find<QComboBox>(Find(dialog.get(), "videoTab"), "codecBox"), pick.codec);
+                PressOk(*dialog);
+                ASSERT_EQ(dialog->result(), QDialog::Accepted);
+                const Conf::PresetPtr kept = dialog->GetConvertationPreset();
+                ASSERT_NE(kept, nullptr);
+
+                const Property keptFormat = kept->GetFormat();
+                const Property& keptVideo = keptFormat[IPreset::KEY_STREAMS]["0"];
+                EXPECT_TRUE(keptVideo.ChildByPath(path).HasSameData(Value(255LL)));
+                EXPECT_THAT(BrokenStreamRules(keptFormat, keptVideo), testing::IsEmpty());
+                EXPECT_TRUE(std::any_of(log.Warnings().begin(), log.Warnings().end(), [&](const auto& line) {
+                    return line.find("'" + path + "'") != std::string::npos
+                           && line.find(std::to_string(stored)) != std::string::npos;
+                }));
+
+                // What was kept is what the next dialog shows of it.
+                presets.push_back(kept);
+                const auto again = Open(presets, kept);
+                PressOk(*again);
+                ASSERT_EQ(again->result(), QDialog::Accepted);
+                EXPECT_EQ(again->GetConvertationPreset(), kept);
             }
         }
     }
