@@ -158,23 +158,22 @@ void PresetTreeWidget::Refresh(Refill refill)
 
 void PresetTreeWidget::RunRefill(Refill refill)
 {
-    switch (refill) {
-    case Refill::None:
+    if (refill == Refill::None)
         return;
-    case Refill::LastUsed:
+    // A read of the list that failed is still owed, by every refill: rows made from the list read before it
+    // would show presets that the storage no longer holds, and leave out those that it holds now.
+    if (refill == Refill::LastUsed && !m_presetsUnread) {
         RefillLastUsed();
         return;
-    case Refill::Rows:
-        FillPresets();
-        return;
-    case Refill::Presets:
-        m_presets = m_presetStorage->GetPresets();
-        [[fallthrough]];
-    case Refill::RowsAndHeight:
-        FillPresets();
-        UpdateTreesHeight();
-        return;
     }
+    if (refill == Refill::Presets || m_presetsUnread) {
+        m_presetsUnread = true;
+        m_presets = m_presetStorage->GetPresets();
+        m_presetsUnread = false;
+    }
+    FillPresets();
+    if (refill == Refill::Presets || refill == Refill::RowsAndHeight)
+        UpdateTreesHeight();
 }
 
 void PresetTreeWidget::FillPresets()

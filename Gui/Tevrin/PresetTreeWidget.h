@@ -331,6 +331,8 @@ private:
     /// Whether Refresh() runs, and what is to follow once it ends.
     bool m_refreshing = false;
     Refill m_pendingRefill = Refill::None;
+    /// The last read of the storage's list failed: the next refill of the rows reads it again.
+    bool m_presetsUnread = false;
     mutable QExplicitlySharedDataPointer<const PresetRowLook> m_rowLook;
 };
 

@@ -293,5 +293,40 @@ TEST_P(Storage, TheTabsMatchTheStorageAfterEveryRefill)
 INSTANTIATE_TEST_SUITE_P(Odd, Storage, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
+// A refill that could not read the list keeps the rows as they were; the next refill of the rows, also one
+// that would make them from the list read last (a redraw, a new language), reads the list again.
+TEST_F(Browser, TheRefillAfterAFailedReadOfTheListReadsItAgain)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> refills{
+        {"a redraw", [this] { browser->Redraw(); }},
+        {"a language change", [] { OtherLanguage language; }},
+        {"a use", [this] { browser->AddPresetToLastUsedHistory("mp3-192"); }},
+    };
+    const boost::intrusive_ptr<WrappedStorage> odd{new WrappedStorage(storage)};
+    browser->Initialize(odd);
+    for (const auto& [what, refill] : refills) {
+        SCOPED_TRACE(what);
+        const std::string gone = SaveUserPreset("Gone")->GetId();
+        SaveUserPreset("Kept");
+        bool failed = false;
+        odd->before = [&failed](Method method, const std::string& /*argument*/) {
+            if (method == Method::GetPresets && !failed) {
+                failed = true;
+                throw std::runtime_error("the disk is gone");
+            }
+        };
+        storage->DeletePreset(storage->GetPreset(gone));
+        ASSERT_TRUE(failed);
+        odd->before = nullptr;
+
+        refill();
+        EXPECT_EQ(TabsMismatch(*browser, *odd), "");
+        for (const Conf::PresetPtr& preset : storage->GetPresets()) {
+            if (preset->HasTag(Conf::IPreset::KEY_USER_PRESET))
+                storage->DeletePreset(preset);
+        }
+    }
+}
+
 } // namespace
 } // namespace Zelnor::Test
