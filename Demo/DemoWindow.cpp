@@ -59,11 +59,12 @@ DemoWindow::DemoWindow(ClientAPI::PresetStoragePtr storage, bool debugMode)
     setCentralWidget(central);
     resize(640, 560);
 
-    // The browser drops down below the button that opens it, and closes itself on a pick.
+    // The browser drops down below the button that opens it, and closes itself on a pick. A window of its
+    // own, it stays hidden until then; hiding it here would refuse a pick in the moment after the start, as
+    // the browser refuses to show again right after it closed.
     m_browser->setObjectName(QStringLiteral("presetBrowser"));
     m_browser->setWindowFlags(Qt::Popup);
     m_browser->Initialize(m_storage);
-    m_browser->hide();
 
     m_captions = Gui::EffectGuiCaptions::CreateSettingsWidget(m_setupFrame);
     m_setupFrame->SetEffectWidget(m_captions);

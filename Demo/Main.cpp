@@ -3,6 +3,7 @@
 #include <App/Application.h>
 #include <StandIn/Storage.h>
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,12 @@ int main(int argc, char** argv)
     if (!options.dataFolder.isEmpty())
         application.SetDataFolder(QDir(options.dataFolder).absolutePath());
     LogTo(application.GetDataFolder());
+
+    // Which window takes the keys: whoever drives the program waits for it before typing.
+    QObject::connect(&application, &QApplication::focusChanged, [](QWidget* /*old*/, QWidget* now) {
+        if (now)
+            LOG(INFO) << "The keys go to the window '" << now->window()->windowTitle().toStdString() << "'";
+    });
 
     QFile styleSheet(QStringLiteral(":/demo/demo.qss"));
     if (styleSheet.open(QIODevice::ReadOnly))

@@ -29,6 +29,7 @@ export DISPLAY=:$(head -n 1 "$work/display")
 export QT_QPA_PLATFORM=xcb
 
 source "$(dirname "$0")/Window.sh"
+KEYS_LOG=$log
 
 # Waits until the program reports this preset as the current one.
 expect_current() {
@@ -57,7 +58,7 @@ xdotool type --delay 20 vertical
 xdotool key Down Return
 expect_current "phone-vertical: Phone, vertical video"
 
-xdotool windowfocus --sync "$main"
+window "Tevrin demo" > /dev/null
 xdotool key alt+e
 dialog=$(window "MP4 Settings")
 # The video bitrate, in kbps.
