@@ -97,17 +97,21 @@ bool PresetNameDialog::MayTakeStoredName(const std::string& name)
 {
     if (!storage)
         return true;
-    Zelnor::Conf::PresetList stored;
+    Zelnor::Conf::PresetPtr namesake;
     try {
+        Zelnor::Conf::PresetList stored;
         storage->GetPresetsByTag(IPreset::KEY_USER_PRESET, stored);
+        const auto found = std::find_if(stored.begin(), stored.end(),
+                                        [&name](const auto& other) { return other && other->GetName() == name; });
+        if (found == stored.end())
+            return true;
+        namesake = *found;
     } catch (...) {
-        // Unasked, storing might replace a preset of that name.
+        // Unasked, storing might replace a preset of that name; so might a preset whose name cannot be read.
         Zelnor::Gui::ShowStorageFailure(this);
         return false;
     }
-    const auto namesake =
-        std::find_if(stored.begin(), stored.end(), [&name](const auto& other) { return other->GetName() == name; });
-    return namesake == stored.end() || MayReplace(**namesake);
+    return MayReplace(*namesake);
 }
 
 void PresetNameDialog::OnCancelButtonClicked()

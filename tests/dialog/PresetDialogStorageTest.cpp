@@ -159,6 +159,35 @@ TEST_F(OddStorage, SaveAsAsksBeforeReplacingAStoredUserPresetThatTheListLacks)
     }
 }
 
+// A null among the stored user presets is no namesake, and keeps the question from none.
+TEST_F(OddStorage, SaveAsLooksForTheStoredNamesakePastANull)
+{
+    for (const char* other : {"Before", "Later"}) {
+        SCOPED_TRACE(other);
+        Restore(QMessageBox::No);
+        const Conf::EditablePresetPtr hidden = CopyOf(storage->GetPreset("mp3-320"));
+        hidden->SetName(other);
+        hidden->AddTag(IPreset::KEY_USER_PRESET);
+        storage->SetPreset(hidden);
+        if (std::string(other) == "Before") {
+            storage->DeletePreset(mine);
+            mine = StoreMine();
+        }
+        odd->distortPreset = [other](const Conf::PresetPtr& preset) {
+            return preset->GetName() == other ? nullptr : preset;
+        };
+        const auto dialog = OpenOdd(builtIns, storage->GetPreset("mp4-720p"));
+        const std::map<std::string, Property> before = StoredUserPresets();
+
+        SaveAs(*dialog, "Mine");
+
+        EXPECT_THAT(answers.alerts, ElementsAre("'Mine' preset already exists!\nRewrite this preset?"));
+        EXPECT_THAT(dialog->GetUserPresets(), IsEmpty());
+        ExpectSound(*dialog, before, Names(builtIns));
+        odd->distortPreset = nullptr;
+    }
+}
+
 TEST_F(OddStorage, AnyFailureOfTheStorageIsShownAndUndone)
 {
     const struct
