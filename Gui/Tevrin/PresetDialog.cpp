@@ -260,16 +260,20 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
 /// Whether the editable copy holds other settings than \a preset: loading it had to make it well formed, or a
 /// control could not show a value as the preset holds it. What a format widget prescribes, whatever the
 /// preset holds, is its own design, not a change of that kind, so long as what the preset holds there is well
-/// formed: a value there that the rules refuse is never kept. The serialized forms are compared, in which a
-/// value that is not a number equals itself.
+/// formed: a value there that the rules refuse is never kept. A copy that holds the preset's very settings
+/// holds no other, whatever the load mended on the way to what the widgets prescribe. The serialized forms are
+/// compared, in which a value that is not a number equals itself.
 bool PresetDialog::ShowsOtherSettings(const Conf::IPreset& preset) const
 {
+    const std::string shown = Serialized(m_editPreset->GetFormat());
+    Property loaded = preset.GetFormat();
+    if (Serialized(loaded) == shown)
+        return false;
     if (m_formatMended)
         return true;
-    Property loaded = preset.GetFormat();
     if (dynamic_cast<const SettingsWidgetFormatDvd*>(m_formatWidget.get()))
         loaded = SettingsWidgetFormatDvd::Prescribed(loaded);
-    return Serialized(loaded) != Serialized(m_editPreset->GetFormat());
+    return Serialized(loaded) != shown;
 }
 
 void PresetDialog::Reset(const Conf::PresetPtr& preset)

@@ -552,12 +552,52 @@ TEST_F(PresetDialogForeign, AnUneditedOkOfADvdKeepsOnlyWhatTheRulesAllow)
                     && Gui::Serialized(copy[IPreset::KEY_FORMAT]) == Gui::Serialized(asShown(preset->GetFormat()));
                 EXPECT_EQ(result == preset, changedNothing) << Gui::Serialized(copy[IPreset::KEY_FORMAT]);
                 ++(result == preset ? returnedItself : kept);
+                if (result != preset) {
+                    // What was kept is what the next dialog shows of it.
+                    dialog = Open({result}, result, true);
+                    EXPECT_EQ(Kept(), result) << Gui::Serialized(result->GetFormat());
+                }
             }
         }
     }
     // Both outcomes were drawn.
     EXPECT_GT(returnedItself, 0);
     EXPECT_GT(kept, 0);
+}
+
+// A preset made a DVD elsewhere, whatever its second stream's type, is kept as the dialog shows it, and what
+// was kept opens again as itself: the DVD widget's audio settings, which the load may have to mend first, are
+// the copy's own.
+TEST_F(PresetDialogForeign, WhatAnOkKeepsOfAPresetMadeADvdOpensAgainAsItself)
+{
+    struct Case
+    {
+        std::string preset;
+        std::string type;
+        std::optional<Property> value;
+    };
+    std::vector<Case> cases;
+    for (const Conf::PresetPtr& builtIn : storage->GetPresets()) {
+        if (builtIn->GetFormat()[Conf::IFormatFile::TAG_CONTAINER].GetString() != Conf::IFormatFile::FORMAT_DVD)
+            cases.push_back({builtIn->GetId(), "as it is", std::nullopt});
+    }
+    for (const auto& [what, value] : ValuesOfEveryKind())
+        cases.push_back({"3gp-cif", what, value});
+
+    for (const auto& [id, what, type] : cases) {
+        SCOPED_TRACE(id + ", the second stream's type " + what);
+        const Conf::PresetPtr preset = Variant(id, [&type](Property& format) {
+            format[Conf::IFormatFile::TAG_CONTAINER] = Conf::IFormatFile::FORMAT_DVD;
+            Property& streams = format[IPreset::KEY_STREAMS];
+            if (type && streams.ChildExists("1"))
+                streams["1"][IPreset::KEY_TYPE_ID].CopyDataFrom(*type);
+        });
+        dialog = Open({preset}, preset);
+        const Conf::PresetPtr kept = Kept();
+        ASSERT_NE(kept, nullptr);
+        dialog = Open({kept}, kept);
+        EXPECT_EQ(Kept(), kept) << Gui::Serialized(kept->GetFormat());
+    }
 }
 
 TEST_F(PresetDialogForeign, ANumberTypedForASettingThatThePresetLacksIsStoredAsANumberOfItsRange)
