@@ -60,6 +60,32 @@ std::optional<double> DoubleOf(const Property& value)
     return std::nullopt;
 }
 
+/// The ratio that \a value stands for: an integer n as n/1, and the host's own text of a ratio, "n/d" in
+/// lowest terms, as that ratio.
+std::optional<Property::Ratio> RatioOf(const Property& value)
+{
+    if (value.GetType() == PropertyTypes::Int64)
+        return Property::Ratio(value.GetInt64());
+    if (value.GetType() != PropertyTypes::String)
+        return std::nullopt;
+    const std::string& text = value.GetString();
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos)
+        return std::nullopt;
+    long long numerator = 0;
+    long long denominator = 0;
+    const char* const middle = text.data() + slash;
+    const char* const end = text.data() + text.size();
+    if (std::from_chars(text.data(), middle, numerator).ptr != middle
+        || std::from_chars(middle + 1, end, denominator).ptr != end || denominator <= 0)
+        return std::nullopt;
+    const Property::Ratio ratio(numerator, denominator);
+    // Only the text that the host writes for the ratio: "20/2" and "+1/2" are texts of their own.
+    if (Core::PropertyValueToString(Property("", ratio)) != text)
+        return std::nullopt;
+    return ratio;
+}
+
 } // namespace
 
 std::optional<Property> SameValueAs(PropertyTypes kind, const Property& value)
@@ -85,8 +111,8 @@ std::optional<Property> SameValueAs(PropertyTypes kind, const Property& value)
             return Property("", Core::PropertyValueToString(value));
         break;
     case PropertyTypes::Ratio:
-        if (from == PropertyTypes::Int64)
-            return Property("", Property::Ratio(value.GetInt64()));
+        if (const std::optional<Property::Ratio> ratio = RatioOf(value))
+            return Property("", *ratio);
         break;
     case PropertyTypes::None:
     case PropertyTypes::Bool:

@@ -43,9 +43,10 @@ inline int SaturateToInt(long long value)
 }
 
 /// \a value as a value of \a kind, where both stand for exactly the same value: the double 3.0 as the
-/// integer 3, the text "44100" as the integer 44100 and back, the integer 25 as the rational 25/1.
-/// Nothing for any other pair of kinds, for a number that the other kind holds only rounded (the
-/// integer 2^53 + 1 as a double), and for a text that is not the number's own decimal form.
+/// integer 3, the text "44100" as the integer 44100 and back, the integer 25 and the text "25/1" as the
+/// rational 25/1. Nothing for any other pair of kinds, for a number that the other kind holds only rounded (the
+/// integer 2^53 + 1 as a double), and for a text that is not the number's own form as the host writes it
+/// (a decimal, or a ratio "25/1" in lowest terms).
 TEVRIN_EXPORT std::optional<Core::Property> SameValueAs(PropertyTypes kind, const Core::Property& value);
 
 /// Whether \a item holds \a value, also in the item's own kind: the integer 44100 holds the text "44100".

@@ -568,6 +568,37 @@ TEST_F(PresetDialogForeign, AnUneditedOkOfADvdKeepsOnlyWhatTheRulesAllow)
 // A preset made a DVD elsewhere, whatever its second stream's type, is kept as the dialog shows it, and what
 // was kept opens again as itself: the DVD widget's audio settings, which the load may have to mend first, are
 // the copy's own.
+// A setting that holds the same value in another kind, as the shared table of mutations gives them for
+// every setting of every built-in preset, loads as that value in its own kind: nothing else changes.
+TEST_F(PresetDialogForeign, TheSameValueInAnotherKindLoadsAsItself)
+{
+    int drawn = 0;
+    for (const Conf::PresetPtr& builtIn : storage->GetPresets()) {
+        const Property original = builtIn->GetFormat();
+        // The DVD widget shows its audio as the input's, whatever the preset holds.
+        const bool dvd = original[Conf::IFormatFile::TAG_CONTAINER].GetString() == Conf::IFormatFile::FORMAT_DVD;
+        const std::string shown = Gui::Serialized(dvd ? Gui::SettingsWidgetFormatDvd::Prescribed(original) : original);
+        for (const Property& stream : original[IPreset::KEY_STREAMS]) {
+            for (const Mutation& mutation : MutationsOf(stream)) {
+                if (!mutation.sameValue)
+                    continue;
+                SCOPED_TRACE(builtIn->GetId() + ", stream " + stream.GetName() + ": " + mutation.path + " "
+                             + mutation.what);
+                const Conf::PresetPtr preset = Variant(builtIn->GetId(), [&](Property& format) {
+                    Property& mutated = format[IPreset::KEY_STREAMS][stream.GetName()];
+                    mutated = Mutated(mutated, mutation);
+                });
+                dialog = Open({preset}, preset, true);
+                const Property copy =
+                    Gui::Deserialized(Find<QTextBrowser>(dialog.get(), "json")->toPlainText().toStdString());
+                EXPECT_EQ(Gui::Serialized(copy[IPreset::KEY_FORMAT]), shown);
+                ++drawn;
+            }
+        }
+    }
+    EXPECT_GE(drawn, 500);
+}
+
 TEST_F(PresetDialogForeign, WhatAnOkKeepsOfAPresetMadeADvdOpensAgainAsItself)
 {
     struct Case

@@ -317,6 +317,14 @@ TEST(SameValue, IsExactlyTheSameNumber)
         {PropertyTypes::Int64, Value(Ratio(6, 2)), Value(3LL)},
         {PropertyTypes::String, Value(0.1), Value("0.1")},
         {PropertyTypes::Ratio, Value(25LL), Value(Ratio(25, 1))},
+        {PropertyTypes::Ratio, Value("30000/1001"), Value(Ratio(30000, 1001))},
+        {PropertyTypes::Ratio, Value("-1/2"), Value(Ratio(-1, 2))},
+        {PropertyTypes::Ratio, Value("20/2"), none},
+        {PropertyTypes::Ratio, Value("1/0"), none},
+        {PropertyTypes::Ratio, Value("+1/2"), none},
+        {PropertyTypes::Ratio, Value("1/-2"), none},
+        {PropertyTypes::Ratio, Value("25"), none},
+        {PropertyTypes::Ratio, Value(" 1/2"), none},
         {PropertyTypes::Bool, Value(1LL), none},
     };
     for (const auto& [kind, value, expected] : cases) {
