@@ -582,8 +582,8 @@ TEST_F(PresetDialogForeign, TheSameValueInAnotherKindLoadsAsItself)
             for (const Mutation& mutation : MutationsOf(stream)) {
                 if (!mutation.sameValue)
                     continue;
-                SCOPED_TRACE(builtIn->GetId() + ", stream " + stream.GetName() + ": " + mutation.path + " "
-                             + mutation.what);
+                SCOPED_TRACE(testing::Message() << builtIn->GetId() << ", stream " << stream.GetName() << ": "
+                                                << mutation.path << " " << mutation.what);
                 const Conf::PresetPtr preset = Variant(builtIn->GetId(), [&](Property& format) {
                     Property& mutated = format[IPreset::KEY_STREAMS][stream.GetName()];
                     mutated = Mutated(mutated, mutation);
@@ -615,13 +615,13 @@ TEST_F(PresetDialogForeign, WhatAnOkKeepsOfAPresetMadeADvdOpensAgainAsItself)
     for (const auto& [what, value] : ValuesOfEveryKind())
         cases.push_back({"3gp-cif", what, value});
 
-    for (const auto& [id, what, type] : cases) {
-        SCOPED_TRACE(id + ", the second stream's type " + what);
-        const Conf::PresetPtr preset = Variant(id, [&type](Property& format) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.preset << ", the second stream's type " << c.type);
+        const Conf::PresetPtr preset = Variant(c.preset, [&c](Property& format) {
             format[Conf::IFormatFile::TAG_CONTAINER] = Conf::IFormatFile::FORMAT_DVD;
             Property& streams = format[IPreset::KEY_STREAMS];
-            if (type && streams.ChildExists("1"))
-                streams["1"][IPreset::KEY_TYPE_ID].CopyDataFrom(*type);
+            if (c.value && streams.ChildExists("1"))
+                streams["1"][IPreset::KEY_TYPE_ID].CopyDataFrom(*c.value);
         });
         dialog = Open({preset}, preset);
         const Conf::PresetPtr kept = Kept();
