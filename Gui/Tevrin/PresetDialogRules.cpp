@@ -13,8 +13,6 @@
 
 #include <QScopedValueRollback>
 
-#include <algorithm>
-
 namespace Zelnor::Gui {
 
 using Core::Property;
@@ -152,12 +150,9 @@ void PresetDialog::Stream::KeepUnshownSlavesWithinRules()
         filter->dataHelper->GetConstraints(own);
         if (const auto constraint = own.find(tag); constraint != own.end())
             allowed.push_back(constraint->second);
-        if (std::all_of(allowed.begin(), allowed.end(),
-                        [&value](const Conf::ConstraintPtr& constraint) { return constraint->Test(value); }))
-            continue;
-
+        // The value itself where every constraint allows it.
         const std::optional<Property> replacement = NearestAllowed(value, allowed);
-        if (!replacement)
+        if (!replacement || replacement->HasSameData(value))
             continue;
         LOG(WARNING) << "The setting '" << slave << "' of the " << m_type << " stream, which no control shows, holds '"
                      << Core::PropertyValueToString(value) << "', which the rules in force refuse; it takes '"
