@@ -35,6 +35,27 @@ std::vector<std::string> BrokenStreamRules(const Property& format, const Propert
     return BrokenRules(rules, stream);
 }
 
+/// The built-in preset \a id from elsewhere, whose video stream holds \a stored at \a path.
+Conf::EditablePresetPtr FromElsewhere(const std::string& id, const std::string& path, long long stored)
+{
+    Conf::EditablePresetPtr preset = CopyOf(BuiltIn(id));
+    preset->SetId(id + "-elsewhere");
+    preset->SetName(id + " from elsewhere");
+    Property format = preset->GetFormat();
+    format[IPreset::KEY_STREAMS]["0"].ChildByPath(path) = stored;
+    preset->SetFormat(format);
+    return preset;
+}
+
+/// Whether a warning names the setting at \a path and the value it held.
+bool Warned(const Log& log, const std::string& path, long long stored)
+{
+    return std::any_of(log.Warnings().begin(), log.Warnings().end(), [&](const auto& line) {
+        return line.find("'" + path + "'") != std::string::npos
+               && line.find(std::to_string(stored)) != std::string::npos;
+    });
+}
+
 using PresetDialogBounds = DialogTest;
 
 TEST_F(PresetDialogBounds, AnUneditedOkKeepsThePixelAspectWithinWhatTheEncoderTakes)
@@ -56,14 +77,8 @@ TEST_F(PresetDialogBounds, AnUneditedOkKeepsThePixelAspectWithinWhatTheEncoderTa
                 const std::string path = JoinPath(resizer, tag);
                 const std::string otherPath = JoinPath(resizer, otherTag);
                 SCOPED_TRACE(testing::Message() << id << ": " << path << " " << stored);
-                const Conf::EditablePresetPtr preset = CopyOf(BuiltIn(id));
-                preset->SetId(id + "-elsewhere");
-                preset->SetName(id + " from elsewhere");
-                Property format = preset->GetFormat();
-                Property& video = format[IPreset::KEY_STREAMS]["0"];
-                video.ChildByPath(path) = stored;
-                const Property other = video.ChildByPath(otherPath);
-                preset->SetFormat(format);
+                const Conf::EditablePresetPtr preset = FromElsewhere(id, path, stored);
+                const Property other = preset->GetFormat()[IPreset::KEY_STREAMS]["0"].ChildByPath(otherPath);
 
                 Conf::PresetList presets = storage->GetPresets();
                 presets.push_back(preset);
@@ -82,11 +97,7 @@ TEST_F(PresetDialogBounds, AnUneditedOkKeepsThePixelAspectWithinWhatTheEncoderTa
                 EXPECT_THAT(BrokenStreamRules(keptFormat, keptVideo), testing::IsEmpty());
 
                 const bool mended = expected != stored;
-                const bool warned = std::any_of(log.Warnings().begin(), log.Warnings().end(), [&](const auto& line) {
-                    return line.find("'" + path + "'") != std::string::npos
-                           && line.find(std::to_string(stored)) != std::string::npos;
-                });
-                EXPECT_EQ(warned, mended);
+                EXPECT_EQ(Warned(log, path, stored), mended);
                 // A preset that the encoder takes as it is comes back itself.
                 EXPECT_EQ(kept == preset, !mended);
             }
@@ -113,12 +124,7 @@ TEST_F(PresetDialogBounds, ACodecThatTakesASmallerPixelAspectBringsItWithinItsRu
                 const std::string path = JoinPath(resizer, tag);
                 SCOPED_TRACE(testing::Message()
                              << pick.preset << " to " << pick.codec.toStdString() << ": " << path << " " << stored);
-                const Conf::EditablePresetPtr preset = CopyOf(BuiltIn(pick.preset));
-                preset->SetId(pick.preset + "-elsewhere");
-                preset->SetName(pick.preset + " from elsewhere");
-                Property format = preset->GetFormat();
-                format[IPreset::KEY_STREAMS]["0"].ChildByPath(path) = stored;
-                preset->SetFormat(format);
+                const Conf::EditablePresetPtr preset = FromElsewhere(pick.preset, path, stored);
 
                 Conf::PresetList presets = storage->GetPresets();
                 presets.push_back(preset);
@@ -134,10 +140,7 @@ TEST_F(PresetDialogBounds, ACodecThatTakesASmallerPixelAspectBringsItWithinItsRu
                 const Property& keptVideo = keptFormat[IPreset::KEY_STREAMS]["0"];
                 EXPECT_TRUE(keptVideo.ChildByPath(path).HasSameData(Value(255LL)));
                 EXPECT_THAT(BrokenStreamRules(keptFormat, keptVideo), testing::IsEmpty());
-                EXPECT_TRUE(std::any_of(log.Warnings().begin(), log.Warnings().end(), [&](const auto& line) {
-                    return line.find("'" + path + "'") != std::string::npos
-                           && line.find(std::to_string(stored)) != std::string::npos;
-                }));
+                EXPECT_TRUE(Warned(log, path, stored));
 
                 // What was kept is what the next dialog shows of it.
                 presets.push_back(kept);

@@ -35,6 +35,14 @@ const std::string& CodecKey(const std::string& type)
     return type == IPreset::STREAM_TYPE_VIDEO ? IPreset::KEY_FILTER_VIDEO_CODEC : IPreset::KEY_FILTER_AUDIO_CODEC;
 }
 
+/// What the dialog shows of a well-formed format: the format itself, but for the DVD widget's audio settings,
+/// which show the input's whatever the format holds.
+Property ShownFormat(const Property& format)
+{
+    const bool dvd = format[Conf::IFormatFile::TAG_CONTAINER].GetString() == Conf::IFormatFile::FORMAT_DVD;
+    return dvd ? Gui::SettingsWidgetFormatDvd::Prescribed(format) : format;
+}
+
 class PresetDialogForeign : public DialogTest
 {
 protected:
@@ -575,9 +583,7 @@ TEST_F(PresetDialogForeign, TheSameValueInAnotherKindLoadsAsItself)
     int drawn = 0;
     for (const Conf::PresetPtr& builtIn : storage->GetPresets()) {
         const Property original = builtIn->GetFormat();
-        // The DVD widget shows its audio as the input's, whatever the preset holds.
-        const bool dvd = original[Conf::IFormatFile::TAG_CONTAINER].GetString() == Conf::IFormatFile::FORMAT_DVD;
-        const std::string shown = Gui::Serialized(dvd ? Gui::SettingsWidgetFormatDvd::Prescribed(original) : original);
+        const std::string shown = Gui::Serialized(ShownFormat(original));
         for (const Property& stream : original[IPreset::KEY_STREAMS]) {
             for (const Mutation& mutation : MutationsOf(stream)) {
                 if (!mutation.sameValue)
@@ -728,10 +734,8 @@ TEST_F(PresetDialogForeign, AnOddHostDefaultTakesNoSettingsPlace)
                 // The controls show what the preset holds, and give it back.
                 const Property copy =
                     Gui::Deserialized(Find<QTextBrowser>(dialog.get(), "json")->toPlainText().toStdString());
-                const bool isDvd = Uses(preset, IPreset::KEY_FORMAT, Conf::IFormatFile::FORMAT_DVD);
                 EXPECT_EQ(Gui::Serialized(copy[IPreset::KEY_FORMAT]),
-                          Gui::Serialized(isDvd ? Gui::SettingsWidgetFormatDvd::Prescribed(preset->GetFormat())
-                                                : preset->GetFormat()));
+                          Gui::Serialized(ShownFormat(preset->GetFormat())));
                 EXPECT_EQ(Kept(), preset);
                 EXPECT_THAT(log.Warnings(), Contains(HasSubstr(d.path + "'")));
             }
